@@ -1,0 +1,298 @@
+#include "core/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+namespace veldrin {
+namespace {
+
+/// A decimal number as digits and a decimal exponent: value = 0.d1d2d3... x 10^pointPos.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // no leading zeros; empty for zero
+    int pointPos = 0;    // how many digits stand before the decimal point
+};
+
+Decimal ToDecimal(const std::string& text) {
+    // text is what printf/to_chars wrote: [-]d[.ddd][e[+-]xx]
+    Decimal d;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    std::string mantissa;
+    int pointAt = -1;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            pointAt = static_cast<int>(mantissa.size());
+        } else {
+            mantissa.push_back(text[i]);
+        }
+    }
+    if (pointAt < 0) pointAt = static_cast<int>(mantissa.size());
+    int exponent = 0;
+    if (i < text.size()) exponent = std::stoi(text.substr(i + 1));
+    std::size_t lead = mantissa.find_first_not_of('0');
+    if (lead == std::string::npos) {
+        d.negative = false;
+        return d;  // zero
+    }
+    d.digits = mantissa.substr(lead);
+    d.pointPos = pointAt - static_cast<int>(lead) + exponent;
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+std::string ShortestChars(float value) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+std::string ShortestChars(double value) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+std::string Printf(const char* fmt, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, value);
+    return buf;
+}
+
+/// Writes a decimal in plain or scientific general form with at most `maxDigits` significant
+/// digits already applied.
+QString GeneralForm(const Decimal& d) {
+    if (d.digits.empty()) return QStringLiteral("0");
+    std::string out = d.negative ? "-" : "";
+    const int n = static_cast<int>(d.digits.size());
+    const int exp10 = d.pointPos - 1;  // exponent of the first digit
+    if (exp10 >= 15 || exp10 < -15) {
+        out += d.digits.substr(0, 1);
+        if (n > 1) out += "." + d.digits.substr(1);
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        out += e;
+    } else if (d.pointPos <= 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-d.pointPos), '0') + d.digits;
+    } else if (d.pointPos >= n) {
+        out += d.digits + std::string(static_cast<std::size_t>(d.pointPos - n), '0');
+    } else {
+        out += d.digits.substr(0, static_cast<std::size_t>(d.pointPos)) + "." +
+               d.digits.substr(static_cast<std::size_t>(d.pointPos));
+    }
+    return QString::fromStdString(out);
+}
+
+/// Rounds a decimal to `frac` decimals, a half away from zero.
+Decimal RoundAway(Decimal d, int frac) {
+    if (d.digits.empty()) return d;
+    const int keep = d.pointPos + frac;  // digits that stay
+    if (keep >= static_cast<int>(d.digits.size())) return d;
+    if (keep < 0) {
+        d.digits.clear();
+        d.pointPos = 0;
+        return d;
+    }
+    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+    std::string kept = d.digits.substr(0, static_cast<std::size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
+            kept[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            kept.insert(kept.begin(), '1');
+            ++d.pointPos;
+        } else {
+            ++kept[static_cast<std::size_t>(i)];
+        }
+    }
+    std::size_t lead = kept.find_first_not_of('0');
+    if (lead == std::string::npos) {
+        d.digits.clear();
+        d.pointPos = 0;
+        return d;
+    }
+    d.pointPos -= static_cast<int>(lead);
+    kept.erase(0, lead);
+    while (!kept.empty() && kept.back() == '0') kept.pop_back();
+    d.digits = kept;
+    return d;
+}
+
+QString ApplyPattern(Decimal d, const QString& pattern) {
+    // Split the pattern: literal prefix, digit placeholders with an optional point, literal rest.
+    int start = 0;
+    while (start < pattern.size() && pattern[start] != '0' && pattern[start] != '#' &&
+           pattern[start] != '.') {
+        ++start;
+    }
+    int end = start;
+    int intMin = 0;
+    int fracMin = 0;
+    int fracMax = 0;
+    bool inFrac = false;
+    bool hasPoint = false;
+    for (; end < pattern.size(); ++end) {
+        const QChar c = pattern[end];
+        if (c == '.' && !inFrac) {
+            inFrac = true;
+            hasPoint = true;
+        } else if (c == '0' || c == '#') {
+            if (inFrac) {
+                ++fracMax;
+                if (c == '0') fracMin = fracMax;
+            } else if (c == '0') {
+                ++intMin;
+            }
+        } else {
+            break;
+        }
+    }
+    d = RoundAway(d, fracMax);
+
+    const int n = static_cast<int>(d.digits.size());
+    std::string intPart;
+    for (int i = 0; i < d.pointPos; ++i) {
+        intPart.push_back(i < n ? d.digits[static_cast<std::size_t>(i)] : '0');
+    }
+    if (static_cast<int>(intPart.size()) < intMin) {
+        intPart.insert(0, static_cast<std::size_t>(intMin) - intPart.size(), '0');
+    }
+    std::string fracPart;
+    for (int i = 0; i < fracMax; ++i) {
+        const int idx = d.pointPos + i;
+        fracPart.push_back(idx >= 0 && idx < n ? d.digits[static_cast<std::size_t>(idx)] : '0');
+    }
+    while (static_cast<int>(fracPart.size()) > fracMin && fracPart.back() == '0') {
+        fracPart.pop_back();
+    }
+
+    std::string number = d.negative && !d.digits.empty() ? "-" : "";
+    number += intPart;
+    if (hasPoint) number += "." + fracPart;
+    return pattern.left(start) + QString::fromStdString(number) + pattern.mid(end);
+}
+
+}  // namespace
+
+QString NumberText(float value) {
+    if (!std::isfinite(value)) return QString::number(static_cast<double>(value));
+    return GeneralForm(ToDecimal(Printf("%.7g", static_cast<double>(value))));
+}
+
+QString NumberText(int value) { return QString::number(value); }
+
+QString RoundTripText(float value) {
+    if (!std::isfinite(value)) return QString::number(static_cast<double>(value));
+    return GeneralForm(ToDecimal(ShortestChars(value)));
+}
+
+QString RoundTripText(double value) {
+    if (!std::isfinite(value)) return QString::number(value);
+    return GeneralForm(ToDecimal(ShortestChars(value)));
+}
+
+QString FormatNumber(float value, const QString& pattern) {
+    if (!std::isfinite(value)) return QString::number(static_cast<double>(value));
+    return ApplyPattern(ToDecimal(ShortestChars(value)), pattern);
+}
+
+QString FormatNumber(double value, const QString& pattern) {
+    if (!std::isfinite(value)) return QString::number(value);
+    return ApplyPattern(ToDecimal(Printf("%.15g", value)), pattern);
+}
+
+double Round(double value, int digits) {
+    if (!std::isfinite(value)) return value;
+    const double scale = std::pow(10.0, digits);
+    // nearbyint follows the default rounding mode, which rounds a half to the even neighbour.
+    return std::nearbyint(value * scale) / scale;
+}
+
+namespace {
+
+/// Reads a number from `text` starting at its first character, blanks ignored. `consumed`
+/// says how many characters (blanks included) belong to the number.
+double ReadLeading(const QString& text, int& consumed, bool& any) {
+    std::string s;
+    int i = 0;
+    const int n = static_cast<int>(text.size());
+    auto skipBlanks = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    };
+    skipBlanks();
+    consumed = i;
+    any = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-') s.push_back('-');
+        ++i;
+        skipBlanks();
+    }
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == ' ' || c == '\t') continue;
+        if (c.isDigit() && c.unicode() < 128) {
+            s.push_back(static_cast<char>(c.unicode()));
+            any = true;
+            consumed = i + 1;
+        } else if (c == '.' && !point) {
+            point = true;
+            s.push_back('.');
+            if (any) consumed = i + 1;
+        } else {
+            break;
+        }
+    }
+    if (!any) return 0.0;
+    // An exponent continues the number only when digits follow it.
+    if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        int j = i + 1;
+        std::string e = "e";
+        while (j < n && text[j] == ' ') ++j;
+        if (j < n && (text[j] == '-' || text[j] == '+')) {
+            e.push_back(static_cast<char>(text[j].unicode()));
+            ++j;
+        }
+        bool expDigits = false;
+        while (j < n && ((text[j].isDigit() && text[j].unicode() < 128) || text[j] == ' ')) {
+            if (text[j] != ' ') {
+                e.push_back(static_cast<char>(text[j].unicode()));
+                expDigits = true;
+                consumed = j + 1;
+            }
+            ++j;
+        }
+        if (expDigits) s += e;
+    }
+    return std::strtod(s.c_str(), nullptr);
+}
+
+}  // namespace
+
+double LeadingNumber(const QString& text) {
+    int consumed = 0;
+    bool any = false;
+    const double v = ReadLeading(text, consumed, any);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+bool ParseNumber(const QString& text, double& value) {
+    int consumed = 0;
+    bool any = false;
+    const double v = ReadLeading(text, consumed, any);
+    if (!any || !std::isfinite(v)) return false;
+    if (!text.mid(consumed).trimmed().isEmpty()) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace veldrin

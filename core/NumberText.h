@@ -1,0 +1,43 @@
+#pragma once
+// The one place where numbers become text and typed text becomes numbers.
+//
+// - NumberText: the shortest general form of a single used in messages, list lines and part
+//   codes (up to 7 significant digits, no leading blank, no trailing zeros: 1.5, 40.81633, 64).
+// - RoundTripText: the shortest text that reads back to the same single, for files that must
+//   read back exactly (the application file, "Settings.Txt").
+// - FormatNumber: the numeric format patterns of the pages and reports ("0.00", "0.0# ",
+//   "#####0.000", ".0##", "#000", ...): '0' a required digit, '#' an optional one, other
+//   characters literal (a trailing blank is part of the text); rounded to the digits shown with a
+//   half away from zero.
+// - Round: rounding inside computations, a half going to the even neighbour.
+// - LeadingNumber: a typed number read as the number at the start of its text.
+
+#include <QString>
+
+namespace veldrin {
+
+QString NumberText(float value);
+QString NumberText(double value) = delete;  // say which precision: a single or RoundTripText
+QString NumberText(int value);
+
+QString RoundTripText(float value);
+QString RoundTripText(double value);
+
+/// Formats a single: its shortest decimal text is rounded, so 2.675 typed shows as 2.68.
+QString FormatNumber(float value, const QString& pattern);
+/// Formats a double: its value to 15 significant digits is rounded.
+QString FormatNumber(double value, const QString& pattern);
+
+/// Rounds to `digits` decimals (0 = whole number), a half to the even neighbour.
+double Round(double value, int digits = 0);
+
+/// The number at the start of a text: blanks are ignored, a point is the decimal separator, an
+/// optional exponent (E or D) is read, reading stops at the first character that cannot continue
+/// the number; a text that starts with no number gives 0.
+double LeadingNumber(const QString& text);
+
+/// Reads a whole text as a number: true only when the text (blanks around it aside) is one
+/// complete number. For file readers that must refuse an item that is not a number.
+bool ParseNumber(const QString& text, double& value);
+
+}  // namespace veldrin

@@ -1,0 +1,76 @@
+#pragma once
+// The program-wide state: every record and variable that pages, dialogs and the sizing share,
+// declared here in one place. They live for the whole run; pages read and write them directly.
+// Lists keep the program's last-index variable in step with the vector (-1 = empty).
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/RezurStruct.h"
+
+namespace veldrin {
+
+class PneumaticData;
+
+// The application, its profile and the change-test snapshot.
+extern ApplicationData AppData;
+extern ApplicationData SavedAppData;
+extern std::vector<ProfileSegment> Segments;
+extern int LastSegment;
+extern std::vector<ProfileSegment> SavedSegments;
+extern int SavedLastSegment;
+
+// Motion tables: element 0 is the theoretical profile, the others belong to catalogue rows.
+extern std::vector<CandidateCurve> CandidateCurves;
+
+// The results of the last sizing run.
+extern std::vector<SizingResult> Results;
+extern int ResultCount;  // last index of Results
+extern SizingResult CurrentResult;
+
+// The catalogue tables of the last sizing run (last indexes beside them).
+extern std::vector<CatalogueActuator> Catalogue;
+extern int CatalogueCount;
+extern std::vector<PriceEntry> Prices;
+extern int PriceCount;
+extern std::vector<ShockEntry> ShockList;
+extern int ShockCount;
+/// "ZR2", "ZR3", "ZR4", "JQ" for each selected series and "Nope" for the others; element 4 is
+/// never assigned and stays empty.
+extern std::array<QString, 5> SeriesCodes;
+
+/// The database access object; each user puts a fresh one here, replacing the previous one.
+extern std::unique_ptr<PneumaticData> DataAccess;
+
+extern UnitLabels Units;
+extern ProgramSettings Settings;
+
+constexpr int MessageCount = 66;
+extern std::array<QString, MessageCount> Messages;  // user messages 0 to 65
+
+// Hand-over variables between the profile page, its dialogs, the loads editor, the results
+// page and the reports.
+extern int CurSegment;
+extern int LoadSegment;
+extern int CurLoad;
+extern bool EditMode;
+extern bool UsePreviousLoads;
+extern bool InsertingSegments;
+extern bool ProfileCancelled;
+extern int SelectedCount;
+extern bool FormLoading;
+extern bool PrintMode;
+extern int PageNumber;
+extern bool DisclaimerDeclined;
+extern int ProductVariant;  // always 0: the pages shared with other actuator kinds
+
+/// Puts every program-wide variable back to its state at program start (zero-filled, lists
+/// empty). Tests call it between cases.
+void ResetProgramState();
+
+/// Resets AppData and the profile to a new application's defaults and updates the menus.
+void NewApplication();
+
+}  // namespace veldrin

@@ -1,0 +1,99 @@
+#include "core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Currency.h"
+
+using namespace veldrin;
+
+TEST(NumberText, ShortestFormOfASingle) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {40.816326f, "40.81633"}, {3.937f, "3.937"}, {1.5f, "1.5"},   {64.0f, "64"},
+        {0.0f, "0"},              {-2.5f, "-2.5"},   {0.25f, "0.25"}, {24.0f, "24"},
+        {36.5f, "36.5"},          {1524.0f, "1524"}, {1e20f, "1E+20"}, {0.001f, "0.001"},
+        {23.622f, "23.622"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.text;
+}
+
+TEST(NumberText, RoundTripTextReadsBackToTheSameSingle) {
+    const float values[] = {0.1f, 1.0f / 3.0f, 99.99f, 16777215.0f, -0.015f, 1e-7f, 386.4f};
+    for (float v : values) {
+        double back = 0;
+        ASSERT_TRUE(ParseNumber(RoundTripText(v), back)) << RoundTripText(v).toStdString();
+        EXPECT_EQ(static_cast<float>(back), v);
+    }
+    EXPECT_EQ(RoundTripText(1.5f), "1.5");
+    EXPECT_EQ(RoundTripText(1.0f), "1");
+    EXPECT_EQ(RoundTripText(0.015f), "0.015");
+}
+
+TEST(NumberText, FormatPatterns) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.023, "0.0# ", "2.02 "},     {20.202, "0.0# ", "20.2 "},   {0.99, "0.0# ", "0.99 "},
+        {1, "0.0# ", "1.0 "},          {-200, "0.0# ", "-200.0 "},   {10, "0.00 ", "10.00 "},
+        {0.5, ".0", ".5"},             {1.5, ".0", "1.5"},           {0.125, "0.00", "0.13"},
+        {2.5, "0", "3"},               {-2.5, "0", "-3"},            {1.23456, "#####0.000", "1.235"},
+        {0.05, ".0##", ".05"},         {12.3456, "##0.0##", "12.346"}, {123.6, "#000", "124"},
+        {5, "#000", "005"},            {150, "#000", "150"},         {0.004, "0.00", "0.00"},
+        {-0.004, "0.00", "0.00"},      {999.996, "0.00", "1000.00"}, {0, "#", ""},
+        {1234.5, "###0.00", "1234.50"}, {7.0, "0.000", "7.000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    }
+    // A single is rounded from the decimal it was typed as.
+    EXPECT_EQ(FormatNumber(2.675f, "0.00"), "2.68");
+    EXPECT_EQ(FormatNumber(1.005f, "0.00"), "1.01");
+}
+
+TEST(NumberText, RoundTakesAHalfToTheEvenNeighbour) {
+    struct Case {
+        double value;
+        int digits;
+        double expected;
+    };
+    const Case cases[] = {{2.5, 0, 2},   {3.5, 0, 4},     {-2.5, 0, -2}, {0.25, 1, 0.2},
+                          {0.35, 1, 0.4}, {12.34, 1, 12.3}, {7.45, 0, 7},  {1.5, 0, 2}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Round(c.value, c.digits), c.expected);
+}
+
+TEST(NumberText, LeadingNumberOfATypedText) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {{"12.5", 12.5},  {"  12.5 in", 12.5}, {"1 2", 12},   {"abc", 0},
+                          {"", 0},         {"-3.25", -3.25},     {".5", 0.5},   {"1.2.3", 1.2},
+                          {"1e3", 1000},   {"4e", 4},            {"- 7", -7},   {"12,5", 12},
+                          {"1d2", 100},    {"+8", 8}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(NumberText, ParseNumberRefusesTrailingText) {
+    double v = 0;
+    EXPECT_TRUE(ParseNumber(" 1.5 ", v));
+    EXPECT_DOUBLE_EQ(v, 1.5);
+    EXPECT_FALSE(ParseNumber("1.5x", v));
+    EXPECT_FALSE(ParseNumber("", v));
+    EXPECT_FALSE(ParseNumber("\"1\"", v));
+    EXPECT_FALSE(ParseNumber("1e999", v));
+}
+
+TEST(Currency, SumsExactlyAndRoundsAHalfToEven) {
+    Currency total;
+    for (int i = 0; i < 10; ++i) total += 0.1f;
+    EXPECT_EQ(total.Raw(), 10000);
+    EXPECT_EQ(Currency::FromDouble(0.00005).Raw(), 0);
+    EXPECT_LT(Currency::FromDouble(12.5), Currency::FromDouble(12.5001));
+    EXPECT_EQ(Currency::FromDouble(-3.25).ToDouble(), -3.25);
+}
