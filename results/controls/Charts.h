@@ -1,0 +1,96 @@
+#pragma once
+// Charts drawn into their window (so printing the window as an image prints them), with
+// animations off. Both take their data as a table: one ChartRow per row, its label and its
+// numbers (the data columns).
+//
+// XYChart: one line series; each row is a point, its first number the horizontal value and its
+// second the vertical one; the row label is not shown. The axes are never uniform: the horizontal
+// axis scales itself to the data, the vertical one to the data and 0.
+//
+//   chart->setAxisTitles(QStringLiteral("Time (s)"), QStringLiteral("Velocity (in/s)"));
+//   chart->setRows(rows);                  // {"Dummy", {time, velocity}} per row
+//
+// RatingBarChart: one bar series per data column, one category per row with its label ("Mx",
+// "My", "Mz"); column 1 is drawn red, column 2 green; the value of every bar of column 1 is shown
+// above it. Lowering the row count drops the last categories.
+//
+//   chart->setRows({{"Mx", {mx, ratedMx}}, {"My", {my, ratedMy}}, {"Mz", {mz, ratedMz}}});
+//   chart->setRowCount(1);                 // keeps "Mx" only
+//
+// The chart title and the axis titles can be read and replaced at any time.
+
+#include <QChartView>
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace veldrin {
+
+struct ChartRow {
+    QString Label;
+    std::vector<double> Values;
+};
+
+/// What both charts share; not used on its own.
+class ChartControl : public QChartView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ChartControl)
+public:
+    ~ChartControl() override;
+
+    QString chartTitle() const;
+    void setChartTitle(const QString& title);
+    QString horizontalTitle() const { return m_horizontalTitle; }
+    QString verticalTitle() const { return m_verticalTitle; }
+    void setAxisTitles(const QString& horizontal, const QString& vertical);
+
+    const std::vector<ChartRow>& rows() const { return m_rows; }
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    /// The number of data columns (the row label not counted): the longest row.
+    int columnCount() const;
+
+    /// Replaces the chart's data.
+    void setRows(std::vector<ChartRow> rows);
+    /// Drops the last rows, or adds empty ones.
+    void setRowCount(int count);
+
+protected:
+    explicit ChartControl(QWidget* parent);
+
+    /// Redraws the series and axes from rows().
+    virtual void rebuild() = 0;
+    /// Removes every series and axis; gives the chart to fill again.
+    QChart* clearChart();
+
+private:
+    std::vector<ChartRow> m_rows;
+    QString m_horizontalTitle;
+    QString m_verticalTitle;
+};
+
+class XYChart final : public ChartControl {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(XYChart)
+public:
+    explicit XYChart(QWidget* parent = nullptr);
+    ~XYChart() override;
+
+private:
+    void rebuild() override;
+};
+
+class RatingBarChart final : public ChartControl {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RatingBarChart)
+public:
+    explicit RatingBarChart(QWidget* parent = nullptr);
+    ~RatingBarChart() override;
+
+    /// The colour of a data column's bars (0 based): red, green, then the chart theme's colours.
+    static QColor SeriesColour(int column);
+
+private:
+    void rebuild() override;
+};
+
+}  // namespace veldrin
