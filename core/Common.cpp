@@ -1,5 +1,7 @@
 #include "core/Common.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,11 @@ namespace veldrin {
 namespace {
 
 float Times(float value, double factor) { return static_cast<float>(value * factor); }
+
+QString& ProgramFolderSetting() {
+    static QString folder;
+    return folder;
+}
 
 }  // namespace
 
@@ -88,6 +95,16 @@ float SegmentAppliedForce(int seg) {
     }
     return sum;
 }
+
+QString ProgramFolder() {
+    if (!ProgramFolderSetting().isEmpty()) return ProgramFolderSetting();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void SetProgramFolder(const QString& folder) { ProgramFolderSetting() = folder; }
+
+QString ProgramFile(const QString& fileName) { return QDir(ProgramFolder()).filePath(fileName); }
 
 FormPlacement CenterFormPlacement(double screenWidth, double screenHeight, double formWidth,
                                   double formHeight) {
