@@ -27,6 +27,10 @@ constexpr int kStepSizing = 50;
 constexpr int kStepReopened = 200;
 constexpr int kStepOlderFile = 29;
 
+// Far beyond any application (a megabyte holds thousands of segments with their loads); a
+// larger file is not an application file, and is refused before it is read into memory.
+constexpr qint64 kLargestFile = qint64(64) << 20;
+
 /// A last index as the file holds it: -1 (empty) to the 16-bit limit.
 int WrittenLast(int last) { return std::clamp(last, -1, 32767); }
 
@@ -443,7 +447,7 @@ bool SaveApplication(const QString& FileName, QString* error) {
 
 bool LoadApplication(const QString& FileName, QString* error) {
     QByteArray bytes;
-    if (!ReadWholeFile(FileName, bytes, error)) return false;
+    if (!ReadWholeFile(FileName, kLargestFile, bytes, error)) return false;
     ApplicationFileContents contents;
     contents.App = AppData;  // fields the file does not hold keep their values
     if (!ReadApplicationFile(bytes, contents, error)) return false;

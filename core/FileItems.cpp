@@ -262,13 +262,30 @@ QString DecodeFileText(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);  // a Qt without that code page: the nearest one
 }
 
-bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error) {
+bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = QStringLiteral("Cannot open the file: %1").arg(file.errorString());
         return false;
     }
-    bytes = file.readAll();
+    // Reads at most one byte past the limit, also from a file that grows while it is read or a
+    // device that reports no size.
+    if (file.size() <= maxSize) {
+        bytes = file.read(file.size() + 1);
+        while (!file.atEnd() && bytes.size() <= maxSize && file.error() == QFileDevice::NoError) {
+            const QByteArray more =
+                file.read(std::min<qint64>(1 << 16, maxSize + 1 - bytes.size()));
+            if (more.isEmpty()) break;
+            bytes += more;
+        }
+    }
+    if (file.size() > maxSize || bytes.size() > maxSize) {
+        if (error) {
+            *error = QStringLiteral("The file is too large: more than %1 MB")
+                         .arg(NumberText(static_cast<int>(maxSize >> 20)));
+        }
+        return false;
+    }
     if (file.error() != QFileDevice::NoError) {
         if (error) *error = QStringLiteral("Cannot read the file: %1").arg(file.errorString());
         return false;

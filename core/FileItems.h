@@ -98,8 +98,9 @@ private:
 /// The text of a file's bytes: UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
 QString DecodeFileText(const QByteArray& bytes);
 
-/// Reads a whole file; on failure `error` (when given) says why.
-bool ReadWholeFile(const QString& path, QByteArray& bytes, QString* error);
+/// Reads a whole file of at most `maxSize` bytes; on failure `error` (when given) says why. The
+/// limit keeps a wrong file chosen by mistake (a video, a disk image) from filling the memory.
+bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QString* error);
 
 /// Writes a whole file to a temporary file beside it and renames that over the old one at the
 /// end, so a failure part-way leaves the old file whole; on failure `error` says why.

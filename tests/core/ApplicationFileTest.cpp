@@ -482,6 +482,11 @@ TEST_F(ApplicationFileTest, FailedLoadSaysWhereAndChangesNothing) {
     EXPECT_TRUE(error.startsWith("Cannot open the file")) << error.toStdString();
     EXPECT_FALSE(LoadApplication(m_dir.path(), &error));
     EXPECT_FALSE(error.isEmpty());
+    QFile huge(Path("huge.qyb"));  // sparse: takes no room on the disk
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(65) << 20));
+    huge.close();
+    EXPECT_FALSE(LoadApplication(huge.fileName(), &error));
+    EXPECT_EQ(error, "The file is too large: more than 64 MB");
     EXPECT_TRUE(AppData == app);
 }
 
@@ -514,6 +519,10 @@ TEST_F(ApplicationFileTest, TextsAreUtf8AndOlderFilesWindows1252) {
         Write("cp1252.qyb", WithLine("current.qyb", 9, "\"Cr\xe8me \x80\"")), &error))
         << error.toStdString();
     EXPECT_EQ(AppData.Customer, QStringLiteral("Crème €"));
+
+    // A byte-order mark, as some editors write one, is not part of the first item.
+    ASSERT_TRUE(LoadApplication(Write("bom.qyb", "\xef\xbb\xbf" + Fixture("current.qyb")), &error))
+        << error.toStdString();
 }
 
 TEST_F(ApplicationFileTest, SaveReplacesTheWholeFileOrFailsLeavingEverything) {
