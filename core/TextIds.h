@@ -140,6 +140,85 @@ inline constexpr MessageText MessageTexts[] = {
     {65, NoFrenchText, "Number of Cycles must be greater than 0"},
 };
 
+/// The loads and forces list (AllLoading). Both angle unit labels take the text of "Degrees".
+inline constexpr TextId AllLoadingTexts[] = {
+    {"AllLoading", 180, "Loads and Forces"},
+    {"AddLoad", 43, "Add Load Element"},
+    {"AddForce", 42, "Add Force Element"},
+    {"EditIt", 119, "Edit"},
+    {"DeleteIt", 101, "Delete"},
+    {"Done", 113, "Done"},
+    {"Other", 110, "Other"},
+    {"Degrees(0)", 100, "Degrees"},
+    {"Degrees(1)", 100, "Degrees"},
+};
+
+/// The header of the list's weight column (key "Load"), by unit system; the other headers are
+/// not translated.
+inline constexpr TextId AllLoadingEnglishColumnTexts[] = {{"Load", 176, "Loads (lbs)"}};
+inline constexpr TextId AllLoadingMetricColumnTexts[] = {{"Load", 1705, "Loads (kg)"}};
+
+/// What all eight element editors share. "Dist X", "Dist Y", "Dist Z" and the unit labels are
+/// not translated.
+inline constexpr TextId ElementEditorTexts[] = {
+    {"DescrLabel", 76, "Brief Description"},
+    {"Done", 113, "Done"},
+    {"GuidesMoments", 151, "Guides to Prevent Moments"},
+    {"Prevent(0)", 252, "Prevent Mx Moment"},
+    {"Prevent(1)", 253, "Prevent My Moment"},
+    {"Prevent(2)", 254, "Prevent Mz Moment"},
+};
+
+/// What the four force editors share, and each one's own captions.
+inline constexpr TextId ForceEditorTexts[] = {
+    {"DefineForceLbl", 98, "Define Force on Actuator"},
+    {"ForceComment", 132, "Enter additional forces (not load) to be overcome"},
+    {"ArrowMessage", 59, "Arrows show positive direction of forces and distances"},
+};
+inline constexpr TextId AllHUpFTexts[] = {
+    {"AllHUpF", 144, "Forces "},
+    {"frameCG", 97, " Define Center of Gravity "},
+};
+inline constexpr TextId AllHDnFTexts[] = {
+    {"AllHDnF", 144, "Forces"},
+    {"frameCG", 1704, " Define Center of Application "},
+};
+inline constexpr TextId AllSideFTexts[] = {
+    {"AllSideF", 144, "Forces"},
+    {"frameCG", 97, " Define Center of Gravity "},
+};
+inline constexpr TextId AllVertFTexts[] = {
+    {"AllVertF", 144, "Forces"},
+    {"frameCG", 97, " Define Center of Gravity "},
+};
+
+/// What the four load editors share, and each one's own captions. Id 60 also serves the
+/// misspelt designed texts of AllHDnL and AllSideL; the vertical editor has no percentage.
+inline constexpr TextId LoadEditorTexts[] = {
+    {"DefineLoadActLbl", 99, "Define Load on Actuator"},
+    {"frameCG", 97, " Define Center of Gravity "},
+    {"ArrowMessage", 60, "Arrows show positive direction of loads and distances"},
+};
+inline constexpr TextId AllHUpLTexts[] = {
+    {"AllHUpL", 1701, "Horizontal Mounting"},
+    {"Loadlbl", 134, "Enter Wz"},
+    {"PercentMessage", 3, "% of Load Supported by Actuator"},
+};
+inline constexpr TextId AllHDnLTexts[] = {
+    {"AllHDnL", 179, "Loads"},
+    {"Loadlbl", 134, "Enter Wz"},
+    {"PercentMessage", 3, "% of Load Supported by Actuator"},
+};
+inline constexpr TextId AllSideLTexts[] = {
+    {"AllSideL", 179, "Loads"},
+    {"Loadlbl", 1702, "Enter Wy"},
+    {"PercentMessage", 3, "% of Load Supported by Actuator"},
+};
+inline constexpr TextId AllVertLTexts[] = {
+    {"AllVertL", 179, "Loads"},
+    {"Loadlbl", 1703, "Enter Wx"},
+};
+
 /// One window's table of French text ids.
 struct TextTable {
     const char* Window;
@@ -151,6 +230,20 @@ inline std::span<const TextTable> AllTextTables() {
     static constexpr TextTable tables[] = {
         {"PnMDIForm", PnMDIFormTexts},
         {"PnMDIForm title", WindowTitleTexts},
+        {"AllLoading", AllLoadingTexts},
+        {"AllLoading English columns", AllLoadingEnglishColumnTexts},
+        {"AllLoading Metric columns", AllLoadingMetricColumnTexts},
+        {"element editors", ElementEditorTexts},
+        {"force editors", ForceEditorTexts},
+        {"AllHUpF", AllHUpFTexts},
+        {"AllHDnF", AllHDnFTexts},
+        {"AllSideF", AllSideFTexts},
+        {"AllVertF", AllVertFTexts},
+        {"load editors", LoadEditorTexts},
+        {"AllHUpL", AllHUpLTexts},
+        {"AllHDnL", AllHDnLTexts},
+        {"AllSideL", AllSideLTexts},
+        {"AllVertL", AllVertLTexts},
     };
     return tables;
 }

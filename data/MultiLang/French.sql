@@ -98,3 +98,38 @@ INSERT INTO LanguageTexts (TextId, French) VALUES
     (517, 'Vous devez sélectionner un type de moteur pour chaque axe, sauf pour le premier si un contrôleur DKV pour plusieurs axes est sélectionné'),
     (518, 'Il faut au moins une charge ou une force'),
     (601, 'Distance entre axes des chariots en pouces');
+
+-- The loads and forces list.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (180, 'Charges et forces'),
+    (43, 'Ajouter une charge'),
+    (42, 'Ajouter une force'),
+    (119, 'Modifier'),
+    (101, 'Supprimer'),
+    (113, 'Terminé'),
+    (110, 'Autre'),
+    (100, 'Degrés'),
+    (176, 'Charges (lb)'),
+    (1705, 'Charges (kg)');
+
+-- The force and load element editors.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (76, 'Brève description'),
+    (151, 'Guidages reprenant les moments'),
+    (252, 'Reprendre le moment Mx'),
+    (253, 'Reprendre le moment My'),
+    (254, 'Reprendre le moment Mz'),
+    (97, ' Définir le centre de gravité '),
+    (1704, ' Définir le point d''application '),
+    (98, 'Définir la force sur l''actionneur'),
+    (132, 'Saisir les forces supplémentaires (hors charge) à vaincre'),
+    (59, 'Les flèches indiquent le sens positif des forces et des distances'),
+    (144, 'Forces'),
+    (99, 'Définir la charge sur l''actionneur'),
+    (60, 'Les flèches indiquent le sens positif des charges et des distances'),
+    (1701, 'Montage horizontal'),
+    (179, 'Charges'),
+    (134, 'Saisir Wz'),
+    (1702, 'Saisir Wy'),
+    (1703, 'Saisir Wx'),
+    (3, '% de la charge supportée par l''actionneur');
