@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
@@ -310,7 +311,7 @@ TEST_F(LoadsTest, DoneRefusesAnEmptyListAndEscapeDoesNotClose) {
     Click(list, QStringLiteral("Done"));
     ASSERT_EQ(Boxes.Asked.size(), 1u);
     EXPECT_EQ(Boxes.Asked[0].Text, "Need to have at least one load or force");
-    EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle);
+    EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle());
     EXPECT_EQ(Boxes.Asked[0].Buttons, QMessageBox::Ok);
     EXPECT_TRUE(list.isVisible());
     QTest::keyClick(&list, Qt::Key_Escape);
