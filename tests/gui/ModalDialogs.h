@@ -3,8 +3,10 @@
 // its type that opens modally is handed to the watch's action (which must close it, e.g. by
 // pressing its Done button), and counted.
 //
-//   ModalWatch<AllWhichisup> gravity([](AllWhichisup& d) { Press(d, "WhereGoing_1"); Press(d,
-//   "Done"); });
+//   ModalWatch<AllWhichisup> gravity([](AllWhichisup& d) {
+//       Press(d, "WhereGoing_1");
+//       Press(d, "Done");
+//   });
 //   ...
 //   EXPECT_EQ(gravity.Count, 1);
 
