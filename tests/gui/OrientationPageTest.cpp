@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 
 #include "ModalDialogs.h"
 #include "ShellFixture.h"
+#include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/State.h"
 #include "profile/AllWhichisup.h"
@@ -208,6 +210,43 @@ TEST_F(OrientationPage, ShowsALoadedApplicationAndChangesNothingOfIt) {
     EXPECT_EQ(Page(), nullptr);
     EXPECT_EQ(Log, QStringList{"AllAdvPrf.Form_Load"});
     EXPECT_EQ(AppData.CarrierSelected, (std::array<int, 5>{1, 1, 1, 1, 0}));
+}
+
+TEST_F(OrientationPage, OpensFromAnApplicationFileStoredAtThisStep) {
+    ApplicationData app = AppData;
+    app.WizardStep = 10;
+    app.FurthestStep = 20;
+    app.SeriesSelected = {0, 0, 1, 0};
+    app.CarrierSelected = {0, 0, 0, 0, 1};
+    app.Orientation = 5;
+    app.WhichEndUp = 1;
+    app.Stroke = 123.456f;
+    QFile file(FolderFile(QStringLiteral("Lift.qyb")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ApplicationFileText(QStringLiteral("Metric"), app, {}, -1));
+    file.close();
+
+    DoneWatches dialogs;
+    QString error;
+    ASSERT_TRUE(LoadApplication(file.fileName(), &error)) << error.toStdString();
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(m_window->ActivePage(), Page());
+    EXPECT_EQ(PressedRibbon(), 5);
+    EXPECT_TRUE(Box("ZR4")->isChecked());
+    EXPECT_TRUE(Box("LongCarrier")->isChecked());
+    EXPECT_TRUE(Box("LongCarrier")->isEnabled());
+    EXPECT_FALSE(Box("Standard")->isChecked());
+    EXPECT_EQ(Find<QLabel>("LengthUnit")->text(), QStringLiteral("mm"));
+    // The stroke shows rounded and stays as the file has it.
+    EXPECT_EQ(Stroke()->text(), QStringLiteral("123.46"));
+    EXPECT_EQ(AppData.Stroke, 123.456f);
+    EXPECT_EQ(dialogs.Gravity.Count, 0);
+    EXPECT_EQ(AppData.WhichEndUp, 1);
+    EXPECT_EQ(AppData.WizardStep, 10);
+    EXPECT_EQ(AppData.FurthestStep, 20);
+    PressNext();
+    EXPECT_TRUE(Boxes.Asked.empty());
+    EXPECT_EQ(Log, QStringList{"AllAdvPrf.Form_Load"});
 }
 
 TEST_F(OrientationPage, StrokeChangesOnlyWhenTheUserEditsIt) {
@@ -429,7 +468,7 @@ TEST_P(NextCheck, RefusesIncompleteChoicesAndStays) {
     }
     ASSERT_EQ(Boxes.Asked.size(), 1u);
     EXPECT_EQ(Boxes.Asked[0].Text, *c.refusal);
-    EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle);
+    EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle());
     EXPECT_EQ(Boxes.Asked[0].Buttons, QMessageBox::Ok);
     EXPECT_EQ(m_window->ActivePage(), &page);
     EXPECT_TRUE(Log.isEmpty());
