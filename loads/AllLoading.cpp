@@ -177,7 +177,7 @@ void AllLoading::Form_Load() {
     {
         FrenchTexts texts;
         if (FrenchLanguage()) {
-            SetFrenchTexts(*this, AllLoadingTexts, texts);
+            ApplyFrenchCaptions(*this, AllLoadingTexts, texts);
             const TextId& load =
                 metric ? AllLoadingMetricColumnTexts[0] : AllLoadingEnglishColumnTexts[0];
             header->setText(1, texts.Text(load.Id, header->text(1)));

@@ -162,9 +162,9 @@ void ElementEditor::Form_Load() {
     std::optional<FrenchTexts> texts;
     if (french || m_design.Texts != TextSource::FrenchOnly) texts.emplace();
     if (french) {
-        SetFrenchTexts(*this, ElementEditorTexts, *texts);
-        SetFrenchTexts(*this, m_kindTexts, *texts);
-        SetFrenchTexts(*this, m_design.FrenchTexts, *texts);
+        ApplyFrenchCaptions(*this, ElementEditorTexts, *texts);
+        ApplyFrenchCaptions(*this, m_kindTexts, *texts);
+        ApplyFrenchCaptions(*this, m_design.FrenchTexts, *texts);
     }
     if (m_design.Texts != TextSource::WholeLoad) texts.reset();
     if (m_design.Loading == LoadingFlag::RaisedWhileFilling) FormLoading = true;

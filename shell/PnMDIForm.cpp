@@ -19,9 +19,13 @@
 #include "core/ApplicationFile.h"
 #include "core/ChangeTest.h"
 #include "core/Common.h"
+#include "core/LanguageText.h"
+#include "core/Messages.h"
+#include "core/TextIds.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
 #include "results/controls/AllDialogs.h"
+#include "results/controls/FrenchCaptions.h"
 #include "results/controls/MessageBoxes.h"
 #include "results/controls/Twips.h"
 #include "shell/LogoDiscl.h"
@@ -309,8 +313,20 @@ bool PnMDIForm::MDIForm_Load() {
     // one that cannot be read is dropped without a word.
     if (!m_arguments.isEmpty()) openFile(CommandLinePath(m_arguments), true);
 
-    // The language texts are loaded last: LoadLanguages.
+    LoadLanguages();
     return true;
+}
+
+void PnMDIForm::LoadLanguages() {
+    if (!FrenchLanguage()) {
+        FillMessages(nullptr);
+        return;
+    }
+    FrenchTexts french;
+    ApplyFrenchCaptions(*this, PnMDIFormTexts, french);
+    // In French the toolbar shows only its pictures.
+    for (QAction* button : m_buttons) button->setText(QString());
+    FillMessages(&french);
 }
 
 bool PnMDIForm::MDIForm_Unload() {

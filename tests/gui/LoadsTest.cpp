@@ -11,11 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 
+#include "ModalDialogs.h"
 #include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
@@ -29,6 +30,8 @@
 #include "results/controls/MessageBoxes.h"
 
 using namespace veldrin;
+using veldrin::testing::ModalWatch;
+using veldrin::testing::Press;
 
 namespace {
 
@@ -77,10 +80,6 @@ void Type(const QWidget& window, const QString& field, const QString& keys) {
     }
 }
 
-void Click(const QWidget& window, const QString& button) {
-    QTest::mouseClick(&Find<QAbstractButton>(window, button), Qt::LeftButton);
-}
-
 QString Text(const QWidget& window, const QString& control) {
     QWidget& w = Find(window, control);
     if (auto* label = qobject_cast<QLabel*>(&w)) return label->text();
@@ -123,38 +122,32 @@ protected:
     }
 
     void TearDown() override {
-        m_timer.reset();
-        EXPECT_EQ(m_pending, 0) << "an editor that was expected did not open";
+        EXPECT_TRUE(m_actions.empty()) << "an editor that was expected did not open";
+        EXPECT_EQ(m_unexpected, 0) << "an editor opened that was not expected";
     }
 
     /// Runs `act` in the next element editor once it is shown modally, then presses its Done.
     void WhenEditorOpens(std::function<void(ElementEditor&)> act = {}) {
         m_actions.push_back(std::move(act));
-        ++m_pending;
-        if (m_timer) return;
-        m_timer = std::make_unique<QTimer>();
-        m_timer->setInterval(2);
-        QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
-            auto* editor = qobject_cast<ElementEditor*>(QApplication::activeModalWidget());
-            if (!editor || editor->property("answered").toBool() || m_actions.empty()) return;
-            editor->setProperty("answered", true);
-            auto act = std::move(m_actions.front());
-            m_actions.erase(m_actions.begin());
-            --m_pending;
-            Opened << editor->objectName();
-            if (act) act(*editor);
-            Click(*editor, QStringLiteral("Done"));
-        });
-        m_timer->start();
     }
 
     QStringList Opened;  // names of the editors shown, in order
     MessageScript Boxes;
 
 private:
-    std::unique_ptr<QTimer> m_timer;
-    std::vector<std::function<void(ElementEditor&)>> m_actions;
-    int m_pending = 0;
+    std::deque<std::function<void(ElementEditor&)>> m_actions;
+    int m_unexpected = 0;
+    ModalWatch<ElementEditor> m_editors{[this](ElementEditor& editor) {
+        Opened << editor.objectName();
+        if (m_actions.empty()) {
+            ++m_unexpected;
+        } else {
+            const auto act = std::move(m_actions.front());
+            m_actions.pop_front();
+            if (act) act(editor);
+        }
+        Press(editor, "Done");
+    }};
 };
 
 // ----- The element protocol of the list and the editors, for every orientation -----
@@ -193,7 +186,7 @@ TEST_P(EditorProtocol, AddEditDeleteThroughTheEditorOfTheOrientation) {
         Type(editor, QStringLiteral("BrDescription"), QStringLiteral("Fixture"));
         EXPECT_EQ(s.LoadList[0].Load, 12.5f);  // written at once, before Done
     });
-    Click(list, QStringLiteral("AddLoad"));
+    Press(list, "AddLoad");
 
     // A new force.
     WhenEditorOpens([](ElementEditor& editor) {
@@ -204,21 +197,21 @@ TEST_P(EditorProtocol, AddEditDeleteThroughTheEditorOfTheOrientation) {
         }
         Type(editor, QStringLiteral("Fz"), QStringLiteral("5"));
     });
-    Click(list, QStringLiteral("AddForce"));
+    Press(list, "AddForce");
 
     // Without a weight or a force component a new element is dropped, whatever else it holds.
     WhenEditorOpens([](ElementEditor& editor) {
         Type(editor, QStringLiteral("CGFX"), QStringLiteral("4"));
         Type(editor, QStringLiteral("BrDescription"), QStringLiteral("nothing"));
-        Click(editor, QStringLiteral("Prevent(0)"));
+        Press(editor, "Prevent(0)");
     });
-    Click(list, QStringLiteral("AddForce"));
+    Press(list, "AddForce");
     WhenEditorOpens([](ElementEditor& editor) {
         EXPECT_EQ(Segments[0].LoadCount, 2);
         EXPECT_EQ(Segments[0].LoadList[2], Weight(0, 0, 0, 0)) << "starts blank again";
         Type(editor, QStringLiteral("CGX"), QStringLiteral("3"));
     });
-    Click(list, QStringLiteral("AddLoad"));
+    Press(list, "AddLoad");
     EXPECT_EQ(Segments[0].LoadCount, 1);
     EXPECT_EQ(Segments[0].LoadList.size(), 2u);
     EXPECT_EQ(CurLoad, 1);
@@ -230,13 +223,13 @@ TEST_P(EditorProtocol, AddEditDeleteThroughTheEditorOfTheOrientation) {
         EXPECT_EQ(Text(editor, QStringLiteral("CGZ")), "-2.00");
         Type(editor, QStringLiteral("Load"), QStringLiteral("7"));
     });
-    Click(list, QStringLiteral("EditIt"));
+    Press(list, "EditIt");
     SelectRow(list, 1);
     WhenEditorOpens([](ElementEditor& editor) {
         EXPECT_EQ(Text(editor, QStringLiteral("Fz")), "5.00");
         Type(editor, QStringLiteral("Fz"), QString());
     });
-    Click(list, QStringLiteral("EditIt"));
+    Press(list, "EditIt");
     EXPECT_EQ(Opened, QStringList({c.loadEditor, c.forceEditor, c.forceEditor, c.loadEditor,
                                    c.loadEditor, c.forceEditor}));
     EXPECT_EQ(AppData.InclineAngle, c.inclineAfterEditor);
@@ -253,7 +246,7 @@ TEST_P(EditorProtocol, AddEditDeleteThroughTheEditorOfTheOrientation) {
 
     // Delete takes the selected element out at once.
     SelectRow(list, 0);
-    Click(list, QStringLiteral("DeleteIt"));
+    Press(list, "DeleteIt");
     EXPECT_EQ(Segments[0].LoadCount, 0);
     EXPECT_EQ(Segments[0].LoadList, std::vector<LoadElement>{Force(0, 0, 0)});
     ASSERT_EQ(Rows(list).size(), 1u);
@@ -282,7 +275,7 @@ TEST_F(LoadsTest, AddKeepsANewElementWithAnyWeightOrForceComponent) {
         WhenEditorOpens([&c](ElementEditor& editor) {
             Type(editor, QLatin1String(c.field), QLatin1String(c.typed));
         });
-        Click(list, c.load ? QStringLiteral("AddLoad") : QStringLiteral("AddForce"));
+        Press(list, c.load ? "AddLoad" : "AddForce");
     }
     EXPECT_EQ(Segments[0].LoadCount, 3);
     EXPECT_EQ(Segments[0].LoadList[0], Force(-3, 0, 0));
@@ -295,10 +288,10 @@ TEST_F(LoadsTest, WithoutAnEditorForTheOrientationAddAndEditDoNothing) {
     AppData.Orientation = -1;  // none chosen yet
     SetList(0, {Force(1, 0, 0)});
     AllLoading list;
-    Click(list, QStringLiteral("AddLoad"));
-    Click(list, QStringLiteral("AddForce"));
+    Press(list, "AddLoad");
+    Press(list, "AddForce");
     SelectRow(list, 0);
-    Click(list, QStringLiteral("EditIt"));
+    Press(list, "EditIt");
     EXPECT_EQ(Segments[0].LoadList, std::vector<LoadElement>{Force(1, 0, 0)});
     EXPECT_EQ(Rows(list).size(), 1u);
 }
@@ -308,7 +301,7 @@ TEST_F(LoadsTest, WithoutAnEditorForTheOrientationAddAndEditDoNothing) {
 TEST_F(LoadsTest, DoneRefusesAnEmptyListAndEscapeDoesNotClose) {
     AllLoading list;
     list.show();
-    Click(list, QStringLiteral("Done"));
+    Press(list, "Done");
     ASSERT_EQ(Boxes.Asked.size(), 1u);
     EXPECT_EQ(Boxes.Asked[0].Text, "Need to have at least one load or force");
     EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle());
@@ -320,17 +313,17 @@ TEST_F(LoadsTest, DoneRefusesAnEmptyListAndEscapeDoesNotClose) {
 
     WhenEditorOpens(
         [](ElementEditor& editor) { Type(editor, QStringLiteral("Fx"), QStringLiteral("1")); });
-    Click(list, QStringLiteral("AddForce"));
+    Press(list, "AddForce");
     SelectRow(list, 0);
-    Click(list, QStringLiteral("DeleteIt"));
-    Click(list, QStringLiteral("Done"));
+    Press(list, "DeleteIt");
+    Press(list, "Done");
     EXPECT_EQ(Boxes.Asked.size(), 2u) << "refused again once the only element is deleted";
     EXPECT_TRUE(list.isVisible());
 
     WhenEditorOpens(
         [](ElementEditor& editor) { Type(editor, QStringLiteral("Load"), QStringLiteral("1")); });
-    Click(list, QStringLiteral("AddLoad"));
-    Click(list, QStringLiteral("Done"));
+    Press(list, "AddLoad");
+    Press(list, "Done");
     EXPECT_FALSE(list.isVisible());
     EXPECT_EQ(Boxes.Asked.size(), 2u);
 }
@@ -375,13 +368,13 @@ TEST_F(LoadsTest, RowsShowEveryElementInOrderWithItsUnits) {
 TEST_F(LoadsTest, EditAndDeleteWithoutASelectedRowDoNothing) {
     SetList(0, {Force(1, 0, 0), Force(2, 0, 0), Force(3, 0, 0)});
     AllLoading list;
-    Click(list, QStringLiteral("EditIt"));
-    Click(list, QStringLiteral("DeleteIt"));
+    Press(list, "EditIt");
+    Press(list, "DeleteIt");
     EXPECT_EQ(Segments[0].LoadCount, 2);
 
     // Deleting the second of three: the third moves up and is numbered 2.
     SelectRow(list, 1);
-    Click(list, QStringLiteral("DeleteIt"));
+    Press(list, "DeleteIt");
     EXPECT_EQ(Segments[0].LoadList, std::vector<LoadElement>({Force(1, 0, 0), Force(3, 0, 0)}));
     ASSERT_EQ(Rows(list).size(), 2u);
     EXPECT_EQ(Rows(list)[1][0], "2");
@@ -399,7 +392,7 @@ TEST_F(LoadsTest, ANewSegmentShowsItsOwnListOnly) {
     AllLoading list;
     ASSERT_EQ(Rows(list).size(), 1u);
     EXPECT_EQ(Rows(list)[0][2], "2.00");
-    Click(list, QStringLiteral("Done"));
+    Press(list, "Done");
     EXPECT_EQ(Segments[1].LoadList, std::vector<LoadElement>{Force(1, 0, 0)});
     EXPECT_EQ(CurSegment, 1) << "no shared copy outside edit mode";
 }
@@ -420,7 +413,7 @@ TEST_F(LoadsTest, EditModeCopiesTheListToEveryOtherMarkedSegmentOnClosing) {
         AllLoading list;
         ASSERT_EQ(Rows(list).size(), 2u);
         EXPECT_EQ(Rows(list)[0][8], "first");
-        Click(list, QStringLiteral("Done"));  // nothing changed: copied all the same
+        Press(list, "Done");  // nothing changed: copied all the same
     }
     EXPECT_EQ(LoadSegment, 1);
     EXPECT_EQ(CurSegment, 4);
@@ -438,8 +431,8 @@ TEST_F(LoadsTest, EditModeCopiesTheListToEveryOtherMarkedSegmentOnClosing) {
         WhenEditorOpens([](ElementEditor& editor) {
             Type(editor, QStringLiteral("BrDescription"), QStringLiteral("changed"));
         });
-        Click(list, QStringLiteral("EditIt"));
-        Click(list, QStringLiteral("Done"));
+        Press(list, "EditIt");
+        Press(list, "Done");
     }
     EXPECT_EQ(Segments[3].LoadList[0].Descr, "changed");
     EXPECT_EQ(Segments[1].LoadList[0].Descr, "first");
@@ -680,14 +673,14 @@ TEST_F(LoadsTest, CarriedPercentageAndPreventFlagsAreStoredAtOnce) {
         const LoadElement& element = Segments[0].LoadList[0];
         Type(*editor, QStringLiteral("PercentLoad"), QStringLiteral("40"));
         EXPECT_EQ(element.PercentLoad, 40);
-        Click(*editor, QStringLiteral("Prevent(1)"));
+        Press(*editor, "Prevent(1)");
         EXPECT_EQ(element.Prevent, (std::array<int, 3>{0, 1, 0}));
-        Click(*editor, QStringLiteral("Prevent(1)"));
+        Press(*editor, "Prevent(1)");
         EXPECT_EQ(element.Prevent, (std::array<int, 3>{0, 0, 0}));
-        Click(*editor, QStringLiteral("Prevent(2)"));
+        Press(*editor, "Prevent(2)");
         Type(*editor, QStringLiteral("PercentLoad"), QStringLiteral("0"));
         Type(*editor, QStringLiteral("Load"), QStringLiteral("-9000"));
-        Click(*editor, QStringLiteral("Done"));
+        Press(*editor, "Done");
     }
     LoadElement expected = Weight(-9000, 0, 0, 0);
     expected.PercentLoad = 0;
@@ -697,8 +690,8 @@ TEST_F(LoadsTest, CarriedPercentageAndPreventFlagsAreStoredAtOnce) {
     CurLoad = 1;
     {
         auto editor = CreateElementEditor(QStringLiteral("AllVertF"));
-        Click(*editor, QStringLiteral("Prevent(0)"));
-        Click(*editor, QStringLiteral("Prevent(2)"));
+        Press(*editor, "Prevent(0)");
+        Press(*editor, "Prevent(2)");
     }
     EXPECT_EQ(Segments[0].LoadList[1].Prevent, (std::array<int, 3>{1, 0, 1}));
 

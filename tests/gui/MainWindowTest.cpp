@@ -376,6 +376,8 @@ protected:
 
 TEST_F(ShellWithoutLaterPages, ACommandWhosePageIsMissingDoesNothing) {
     PnMDIForm& window = Started();
+    // A row without a factory: the program as it is without its orientation page.
+    window.Pages().Register({QStringLiteral("RezurLoadOrient"), 10, nullptr});
     QWidget* units = window.ActivePage();
     window.mnuOrientation_Click();
     window.mnuSizing_Click();
