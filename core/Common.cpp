@@ -68,25 +68,32 @@ float PressureLoss(float velocity, float bore) {
     return static_cast<float>(k * std::pow(1.2 * std::fabs(static_cast<double>(velocity)), 1.5));
 }
 
-float SegmentLoadMass(int seg) {
-    const ProfileSegment& s = Segments.at(static_cast<std::size_t>(seg));
+float LoadWeightSum(const ProfileSegment& s) {
     float sum = 0;
     for (int i = 0; i <= s.LoadCount; ++i) {
         const LoadElement& e = s.LoadList.at(static_cast<std::size_t>(i));
         if (e.IsLoad) sum += e.Load;
     }
-    if (Settings.UnitSystem == QLatin1String("English")) return static_cast<float>(sum / 386.0);
     return sum;
 }
 
-float SegmentAppliedForce(int seg) {
-    const ProfileSegment& s = Segments.at(static_cast<std::size_t>(seg));
+float AppliedForceSum(const ProfileSegment& s) {
     float sum = 0;
     for (int i = 0; i <= s.LoadCount; ++i) {
         const LoadElement& e = s.LoadList.at(static_cast<std::size_t>(i));
         if (!e.IsLoad) sum += e.Fx;
     }
     return sum;
+}
+
+float SegmentLoadMass(int seg) {
+    const float sum = LoadWeightSum(Segments.at(static_cast<std::size_t>(seg)));
+    if (Settings.UnitSystem == QLatin1String("English")) return static_cast<float>(sum / 386.0);
+    return sum;
+}
+
+float SegmentAppliedForce(int seg) {
+    return AppliedForceSum(Segments.at(static_cast<std::size_t>(seg)));
 }
 
 FormPlacement CenterFormPlacement(double screenWidth, double screenHeight, double formWidth,

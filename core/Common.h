@@ -8,6 +8,8 @@
 
 namespace veldrin {
 
+struct ProfileSegment;
+
 float NmToLbfIn(float value);     // N-m to lbf-in: x 0.7376 x 12
 float BarToPsi(float value);      // bar to psi: x 14.5
 float InToMm(float value);        // in to mm: x 25.4
@@ -32,6 +34,12 @@ float SegmentLoadMass(int seg);
 
 /// Sum of the x components of a segment's external forces, in the unit they were entered in.
 float SegmentAppliedForce(int seg);
+
+/// The two sums behind SegmentLoadMass and SegmentAppliedForce, for a segment held anywhere: the
+/// weights of its load elements (lb or kg, nothing divided) and the x components of its force
+/// elements (lbf or N).
+float LoadWeightSum(const ProfileSegment& s);
+float AppliedForceSum(const ProfileSegment& s);
 
 /// Where a page or dialog goes when it opens, in twips.
 struct FormPlacement {

@@ -333,6 +333,14 @@ struct SizingResult {
     QString LoadFactorMessage;
     int CatalogueIndex = 0;
     QString ListLine;
+    // Beside the catalogue's fields: what lets a result keep its own values when the results are
+    // sorted. Curve is the motion table the candidate test built for this result (the one in
+    // CandidateCurves is overwritten by the next carrier variant of the same catalogue row);
+    // CriticalSegment the index of its critical segment (-1: the profile had no segment);
+    // SupportsError says why Supports could not be worked out (empty when it was).
+    CandidateCurve Curve;
+    int CriticalSegment = 0;
+    QString SupportsError;
 
     bool operator==(const SizingResult&) const = default;
 };
