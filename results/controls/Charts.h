@@ -24,12 +24,9 @@
 #include <QString>
 #include <vector>
 
-namespace veldrin {
+#include "core/ChartTable.h"
 
-struct ChartRow {
-    QString Label;
-    std::vector<double> Values;
-};
+namespace veldrin {
 
 /// What both charts share; not used on its own.
 class ChartControl : public QChartView {
