@@ -55,6 +55,43 @@ inline constexpr TextId WindowTitleText = {"PnMDIForm", 380,
                                            "Quorvane Pneumatic Sizing and Selection"};
 inline constexpr TextId WindowTitleTexts[] = {WindowTitleText};
 
+/// The motion profile page (AllAdvPrf): its caption, labels, buttons with their tips, the titles
+/// of its chart's axes (followed by the unit) and the headers of its list's columns, by column
+/// key. "Max Speed" is text 102 and "Max Acceleration" text 103, as in the move dialog.
+inline constexpr TextId AllAdvPrfTexts[] = {
+    {"AllAdvPrf", 64, "Theoretical Motion Profile"},
+    {"MaxSpeed", 102, "Max Speed"},
+    {"MaxAccel", 103, "Max Acceleration"},
+    {"Segments", 298, "Segments:"},
+    {"EditMotion", 122, "Edit Selected Segment's Motion"},
+    {"EditLoad", 121, "Edit Selected Segment's Load or Force"},
+    {"TestProfile", 325, "Test"},
+    {"WarnMotion", 385, "More than one motion selected"},
+    {"SelectedLegend", 300, "Selected"},
+    {"ProfileLegend", 258, "Profile"},
+    {"SegmentLegend", 295, "Dwell"},
+    {"AddVel", 47, "Add  Motion"},
+    {"AddDwell", 41, "Add Dwell"},
+    {"Profile.ValueAxis", 386, "Velocity"},
+    {"Profile.TimeAxis", 332, "Time"},
+    {"SegmentNo", 295, "Segment"},
+    {"Accel", 29, "Acceleraton"},
+    {"Velocity", 141, "Final Velocity"},
+    {"TimeMove", 209, "Move Time"},
+    {"AbsTime", 343, "Total Time"},
+    {"Distance", 330, "This Move"},
+    {"AbsDist", 22, "Abs Distance"},
+    {"Error", 135, "Error"},
+    {"EditMotion.ToolTipText", 579,
+     "When a segment is selected (blue) this will edit that particular motion"},
+    {"EditLoad.ToolTipText", 580,
+     "When a segment is selected (blue), this will allow the editing of the loads and forces"},
+    {"TestProfile.ToolTipText", 581,
+     "This will show a demonstration of the motion profile entered"},
+    {"AddVel.ToolTipText", 576, "Add a trapezoidal, triangle profile to the application"},
+    {"AddDwell.ToolTipText", 578, "Add a dwell time"},
+};
+
 /// One slot of the message table Messages: its English text and the id of its French text.
 struct MessageText {
     int Slot;
@@ -151,6 +188,7 @@ inline std::span<const TextTable> AllTextTables() {
     static constexpr TextTable tables[] = {
         {"PnMDIForm", PnMDIFormTexts},
         {"PnMDIForm title", WindowTitleTexts},
+        {"AllAdvPrf", AllAdvPrfTexts},
     };
     return tables;
 }

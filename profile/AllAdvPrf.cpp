@@ -14,9 +14,12 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "core/LanguageText.h"
 #include "core/NumberText.h"
+#include "core/PneumaticData.h"
 #include "core/ProfileBuilder.h"
 #include "core/State.h"
+#include "core/TextIds.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/Charts.h"
 #include "results/controls/MessageBoxes.h"
@@ -59,18 +62,28 @@ namespace {
 
 const QString PageCaption = QStringLiteral("Theoretical Motion Profile");
 
-/// The list's columns: key, header and width (twips).
+/// The list's columns: key, header and width (twips), and the width in French.
 struct Column {
     const char* Key;
     const char* Header;
     double Width;
+    double FrenchWidth;
 };
 constexpr Column Columns[ProfileColumnCount] = {
-    {"SegmentNo", "Segment", 900},        {"Accel", "Acceleraton", 1300},
-    {"Velocity", "Final Velocity", 1300}, {"TimeMove", "Move Time", 1100},
-    {"AbsTime", "Total Time", 1000},      {"Distance", "This Move", 1100},
-    {"AbsDist", "Abs Distance", 1300},    {"Error", "Error", 650},
+    {"SegmentNo", "Segment", 900, 900},         {"Accel", "Acceleraton", 1300, 1200},
+    {"Velocity", "Final Velocity", 1300, 1300}, {"TimeMove", "Move Time", 1100, 1600},
+    {"AbsTime", "Total Time", 1000, 1100},      {"Distance", "This Move", 1100, 1200},
+    {"AbsDist", "Abs Distance", 1300, 1400},    {"Error", "Error", 650, 650},
 };
+
+/// The page's French text of a control (by its key in AllAdvPrfTexts).
+QString French(FrenchTexts& texts, const QString& control) {
+    for (const TextId& t : AllAdvPrfTexts) {
+        if (control == QLatin1String(t.Control))
+            return texts.Text(t.Id, QString::fromUtf8(t.English));
+    }
+    return QString();
+}
 
 // The pen colours of the chart's series, also shown by the legend.
 const QColor MotionColour(255, 0, 0);
@@ -264,14 +277,10 @@ void AllAdvPrf::Form_Load() {
     Profile->setAxisTitles(QString(),
                            QStringLiteral("Velocity (") + Units.VelocityUnit + QStringLiteral(")"));
 
-    PrData->setColumnCount(ProfileColumnCount);
     QStringList headers;
     for (const Column& c : Columns) headers << QLatin1String(c.Header);
-    PrData->setHeaderLabels(headers);
-    for (int i = 0; i < ProfileColumnCount; ++i) {
-        PrData->headerItem()->setData(i, Qt::UserRole, QLatin1String(Columns[i].Key));
-        PrData->setColumnWidth(i, TwipsToPixels(Columns[i].Width));
-    }
+    SetColumns(headers, false);
+    if (FrenchLanguage()) LoadFrenchTexts();
 
     AppData.WizardStep = 20;
     if (AppData.FurthestStep < 20) AppData.FurthestStep = 20;
@@ -306,6 +315,38 @@ void AllAdvPrf::Form_Load() {
 
     ClickedItem = 0;
     ItemClicked = false;
+    DataAccess.reset();
+}
+
+void AllAdvPrf::SetColumns(const QStringList& headers, bool french) {
+    PrData->clear();
+    PrData->setColumnCount(ProfileColumnCount);
+    PrData->setHeaderLabels(headers);
+    for (int i = 0; i < ProfileColumnCount; ++i) {
+        PrData->headerItem()->setData(i, Qt::UserRole, QLatin1String(Columns[i].Key));
+        PrData->setColumnWidth(i,
+                               TwipsToPixels(french ? Columns[i].FrenchWidth : Columns[i].Width));
+    }
+}
+
+void AllAdvPrf::LoadFrenchTexts() {
+    FrenchTexts texts;
+    setWindowTitle(French(texts, objectName()));
+    for (QLabel* label : {MaxSpeed, MaxAccel, SegmentsHeading, WarnMotion, SelectedLegend,
+                          ProfileLegend, SegmentLegend}) {
+        label->setText(French(texts, label->objectName()));
+    }
+    for (QPushButton* button : {EditMotion, EditLoad, TestProfile, AddVel, AddDwell}) {
+        button->setText(French(texts, button->objectName()));
+        button->setToolTip(French(texts, button->objectName() + QStringLiteral(".ToolTipText")));
+    }
+    Profile->setAxisTitles(
+        French(texts, QStringLiteral("Profile.TimeAxis")) + QStringLiteral(" (s)"),
+        French(texts, QStringLiteral("Profile.ValueAxis")) + QStringLiteral("  (") +
+            Units.VelocityUnit + QStringLiteral(")"));
+    QStringList headers;
+    for (const Column& c : Columns) headers << French(texts, QLatin1String(c.Key));
+    SetColumns(headers, true);
 }
 
 void AllAdvPrf::btnNext_Click() {

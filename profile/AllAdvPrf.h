@@ -49,6 +49,9 @@ public:
     void EditPreviousLoads();
 
 private:
+    /// The list's columns with their keys, these headers and their widths in English or French.
+    void SetColumns(const QStringList& headers, bool french);
+    void LoadFrenchTexts();
     void AddVel_Click();
     void AddDwell_Click();
     void EditMotion_Click();

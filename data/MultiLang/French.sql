@@ -37,6 +37,36 @@ INSERT INTO LanguageTexts (TextId, French) VALUES
 INSERT INTO LanguageTexts (TextId, French) VALUES
     (380, 'Quorvane Dimensionnement et sélection pneumatiques');
 
+-- The motion profile page: caption, labels, buttons and their tips, chart axes, list columns.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (64, 'Profil de mouvement théorique'),
+    (102, 'Vitesse max'),
+    (103, 'Accélération max'),
+    (298, 'Segments :'),
+    (122, 'Modifier le mouvement du segment sélectionné'),
+    (121, 'Modifier la charge ou la force du segment sélectionné'),
+    (325, 'Tester'),
+    (385, 'Plus d''un mouvement sélectionné'),
+    (300, 'Sélectionné'),
+    (258, 'Profil'),
+    (295, 'Segment'),
+    (47, 'Ajouter un mouvement'),
+    (41, 'Ajouter un temps d''arrêt'),
+    (386, 'Vitesse'),
+    (332, 'Temps'),
+    (29, 'Accélération'),
+    (141, 'Vitesse finale'),
+    (209, 'Temps de déplacement'),
+    (343, 'Temps total'),
+    (330, 'Ce mouvement'),
+    (22, 'Distance absolue'),
+    (135, 'Erreur'),
+    (579, 'Lorsqu''un segment est sélectionné (en bleu), ce bouton modifie ce mouvement'),
+    (580, 'Lorsqu''un segment est sélectionné (en bleu), ce bouton permet de modifier ses charges et ses forces'),
+    (581, 'Montre une démonstration du profil de mouvement saisi'),
+    (576, 'Ajouter un profil trapézoïdal ou triangulaire à l''application'),
+    (578, 'Ajouter un temps d''arrêt');
+
 -- The messages.
 INSERT INTO LanguageTexts (TextId, French) VALUES
     (467, 'Échec du facteur de combinaison charge et moment  '),

@@ -9,6 +9,7 @@
 
 #include "ShellFixture.h"
 #include "core/Common.h"
+#include "core/PneumaticData.h"
 #include "core/State.h"
 #include "profile/AllAdvPrf.h"
 #include "profile/ProfileDialogs.h"
@@ -247,6 +248,29 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
                               "mnuCopySegs", "mnuPasteSegs", "mnuPasteEnd"}) {
         EXPECT_FALSE(Action(entry)->isEnabled()) << entry;
     }
+}
+
+TEST_F(ProfilePageTest, FrenchTextsComeFromTheLanguageDatabase) {
+    Settings.Language = QStringLiteral("French");
+    ThreeSegments();
+    AllAdvPrf& page = Open();
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Profil de mouvement théorique"));
+    EXPECT_EQ(Text("MaxSpeed"), QStringLiteral("Vitesse max"));
+    EXPECT_EQ(Text("MaxAccel"), QStringLiteral("Accélération max"));
+    EXPECT_EQ(Text("SegmentLegend"), QStringLiteral("Segment"));
+    EXPECT_EQ(On<QPushButton>("AddDwell")->text(), QStringLiteral("Ajouter un temps d'arrêt"));
+    EXPECT_EQ(On<QPushButton>("TestProfile")->toolTip(),
+              QStringLiteral("Montre une démonstration du profil de mouvement saisi"));
+    EXPECT_EQ(Chart()->horizontalTitle(), QStringLiteral("Temps (s)"));
+    EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Vitesse  (in/s)"));
+    EXPECT_EQ(List()->headerItem()->text(3), QStringLiteral("Temps de déplacement"));
+    EXPECT_EQ(List()->columnWidth(3), TwipsToPixels(1600));
+    EXPECT_EQ(List()->headerItem()->data(3, Qt::UserRole).toString(), QStringLiteral("TimeMove"));
+    EXPECT_EQ(List()->topLevelItemCount(), 6);
+    // The cycles caption and the units keep their texts; the language object is released.
+    EXPECT_EQ(Text("CyclesLb"), QStringLiteral("Number of Cycles per Hour"));
+    EXPECT_EQ(Text("VelocityUnit"), QStringLiteral("in/s"));
+    EXPECT_EQ(DataAccess, nullptr);
 }
 
 TEST_F(ProfilePageTest, EmptyProfileShowsTheSinglePointAndNextAsksForOne) {
