@@ -302,7 +302,7 @@ void AllAdvPrf::Form_Load() {
 
     NumberCycles->setValue(static_cast<int>(Round(AppData.CyclesPerHour)));
 
-    // Buttons whose dialog the program does not have open nothing.
+    // A button that only opens a dialog the program does not have yet is off.
     const ProfileDialogTable& dialogs = ProfileDialogs();
     AddVel->setEnabled(static_cast<bool>(dialogs.AllBasPrf));
     AddDwell->setEnabled(static_cast<bool>(dialogs.AllDwell));
