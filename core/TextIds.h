@@ -55,9 +55,8 @@ inline constexpr TextId WindowTitleText = {"PnMDIForm", 380,
                                            "Quorvane Pneumatic Sizing and Selection"};
 inline constexpr TextId WindowTitleTexts[] = {WindowTitleText};
 
-/// The motion profile page (AllAdvPrf): its caption, labels, buttons with their tips, the titles
-/// of its chart's axes (followed by the unit) and the headers of its list's columns, by column
-/// key. "Max Speed" is text 102 and "Max Acceleration" text 103, as in the move dialog.
+/// The motion profile page (AllAdvPrf): its caption and the captions of its labels and buttons,
+/// by object name. "Max Speed" is text 102 and "Max Acceleration" text 103, as in the move dialog.
 inline constexpr TextId AllAdvPrfTexts[] = {
     {"AllAdvPrf", 64, "Theoretical Motion Profile"},
     {"MaxSpeed", 102, "Max Speed"},
@@ -72,6 +71,19 @@ inline constexpr TextId AllAdvPrfTexts[] = {
     {"SegmentLegend", 295, "Dwell"},
     {"AddVel", 47, "Add  Motion"},
     {"AddDwell", 41, "Add Dwell"},
+};
+
+/// The motion profile page's other texts: the tips of its buttons, the titles of its chart's axes
+/// (followed by the unit) and the headers of its list's columns, by column key.
+inline constexpr TextId AllAdvPrfMoreTexts[] = {
+    {"EditMotion.ToolTipText", 579,
+     "When a segment is selected (blue) this will edit that particular motion"},
+    {"EditLoad.ToolTipText", 580,
+     "When a segment is selected (blue), this will allow the editing of the loads and forces"},
+    {"TestProfile.ToolTipText", 581,
+     "This will show a demonstration of the motion profile entered"},
+    {"AddVel.ToolTipText", 576, "Add a trapezoidal, triangle profile to the application"},
+    {"AddDwell.ToolTipText", 578, "Add a dwell time"},
     {"Profile.ValueAxis", 386, "Velocity"},
     {"Profile.TimeAxis", 332, "Time"},
     {"SegmentNo", 295, "Segment"},
@@ -82,14 +94,6 @@ inline constexpr TextId AllAdvPrfTexts[] = {
     {"Distance", 330, "This Move"},
     {"AbsDist", 22, "Abs Distance"},
     {"Error", 135, "Error"},
-    {"EditMotion.ToolTipText", 579,
-     "When a segment is selected (blue) this will edit that particular motion"},
-    {"EditLoad.ToolTipText", 580,
-     "When a segment is selected (blue), this will allow the editing of the loads and forces"},
-    {"TestProfile.ToolTipText", 581,
-     "This will show a demonstration of the motion profile entered"},
-    {"AddVel.ToolTipText", 576, "Add a trapezoidal, triangle profile to the application"},
-    {"AddDwell.ToolTipText", 578, "Add a dwell time"},
 };
 
 /// One slot of the message table Messages: its English text and the id of its French text.
@@ -189,6 +193,7 @@ inline std::span<const TextTable> AllTextTables() {
         {"PnMDIForm", PnMDIFormTexts},
         {"PnMDIForm title", WindowTitleTexts},
         {"AllAdvPrf", AllAdvPrfTexts},
+        {"AllAdvPrf tips, axes and columns", AllAdvPrfMoreTexts},
     };
     return tables;
 }

@@ -22,6 +22,7 @@
 #include "core/TextIds.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/Charts.h"
+#include "results/controls/FrenchCaptions.h"
 #include "results/controls/MessageBoxes.h"
 #include "results/controls/NumberField.h"
 #include "results/controls/Twips.h"
@@ -76,9 +77,9 @@ constexpr Column Columns[ProfileColumnCount] = {
     {"AbsDist", "Abs Distance", 1300, 1400},    {"Error", "Error", 650, 650},
 };
 
-/// The page's French text of a control (by its key in AllAdvPrfTexts).
+/// The page's French text of a tip, an axis title or a column header (by its key).
 QString French(FrenchTexts& texts, const QString& control) {
-    for (const TextId& t : AllAdvPrfTexts) {
+    for (const TextId& t : AllAdvPrfMoreTexts) {
         if (control == QLatin1String(t.Control))
             return texts.Text(t.Id, QString::fromUtf8(t.English));
     }
@@ -331,13 +332,8 @@ void AllAdvPrf::SetColumns(const QStringList& headers, bool french) {
 
 void AllAdvPrf::LoadFrenchTexts() {
     FrenchTexts texts;
-    setWindowTitle(French(texts, objectName()));
-    for (QLabel* label : {MaxSpeed, MaxAccel, SegmentsHeading, WarnMotion, SelectedLegend,
-                          ProfileLegend, SegmentLegend}) {
-        label->setText(French(texts, label->objectName()));
-    }
+    ApplyFrenchCaptions(*this, AllAdvPrfTexts, texts);
     for (QPushButton* button : {EditMotion, EditLoad, TestProfile, AddVel, AddDwell}) {
-        button->setText(French(texts, button->objectName()));
         button->setToolTip(French(texts, button->objectName() + QStringLiteral(".ToolTipText")));
     }
     Profile->setAxisTitles(
@@ -362,13 +358,14 @@ void AllAdvPrf::btnNext_Click() {
         ShowMessage(this, Messages[65]);
         return;
     }
-    m_shell.UnloadPage(*this);
-    m_shell.ShowPage(QStringLiteral("RezurResults"));
+    LeaveFor(QStringLiteral("RezurResults"));
 }
 
-void AllAdvPrf::btnPrevious_Click() {
-    m_shell.UnloadPage(*this);
-    m_shell.ShowPage(QStringLiteral("RezurLoadOrient"));
+void AllAdvPrf::btnPrevious_Click() { LeaveFor(QStringLiteral("RezurLoadOrient")); }
+
+void AllAdvPrf::LeaveFor(const QString& page) {
+    // The page closes once the other one stands; it stays while the program has no such page.
+    if (m_shell.ShowPage(page)) m_shell.UnloadPage(*this);
 }
 
 void AllAdvPrf::RemoteUnload() { m_shell.UnloadPage(*this); }

@@ -52,6 +52,8 @@ private:
     /// The list's columns with their keys, these headers and their widths in English or French.
     void SetColumns(const QStringList& headers, bool french);
     void LoadFrenchTexts();
+    /// Next and Previous: shows the page named and closes this one.
+    void LeaveFor(const QString& page);
     void AddVel_Click();
     void AddDwell_Click();
     void EditMotion_Click();

@@ -94,6 +94,9 @@ QChart* ChartControl::clearChart() {
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {
+        // The chart drops an axis's drawing only once the event loop runs again, which a modal
+        // message box shown meanwhile does not do: hidden, it cannot stand over the new axes.
+        axis->hide();
         c->removeAxis(axis);
         delete axis;
     }

@@ -5,12 +5,15 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLineSeries>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/State.h"
 #include "results/controls/AllDialogs.h"
@@ -238,7 +241,7 @@ TEST_F(ControlsTest, MessageBoxesCarryTheProgramTitle) {
                           QMessageBox::Question, QStringLiteral("Other")),
               QMessageBox::Cancel);
     ASSERT_EQ(script.Asked.size(), 4u);
-    EXPECT_EQ(script.Asked[0].Title, ProgramTitle);
+    EXPECT_EQ(script.Asked[0].Title, ProgramTitle());
     EXPECT_EQ(script.Asked[0].Text, QStringLiteral("Need to select an actuator"));
     EXPECT_EQ(script.Asked[3].Title, QStringLiteral("Other"));
     EXPECT_EQ(script.Unexpected, 2);
@@ -331,6 +334,26 @@ TEST_F(ControlsTest, XYChartDrawsOneSeriesPerColumnPairAndReportsClicks) {
     EXPECT_EQ(points[0][1].toInt(), 1);
     ASSERT_EQ(released.size(), 4);
     EXPECT_EQ(released[3][0].value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+TEST_F(ControlsTest, XYChartDrawsNoOldAxesBeforeTheEventLoopRunsAgain) {
+    // As when a page rebuilds its chart and then shows a message box, whose loop does not drop
+    // what the chart deletes later.
+    XYChart chart;
+    chart.resize(400, 300);
+    chart.show();
+    QCoreApplication::processEvents();
+    auto visibleItems = [&] {
+        int count = 0;
+        for (const QGraphicsItem* item : chart.scene()->items()) {
+            if (item->isVisible()) ++count;
+        }
+        return count;
+    };
+    chart.setRows({{"dummy", {0, 0}}, {"", {1, 10}}});
+    const int drawn = visibleItems();
+    chart.setRows({{"dummy", {0, 0}}, {"", {2, 20}}});
+    EXPECT_EQ(visibleItems(), drawn);
 }
 
 TEST_F(ControlsTest, RatingBarChartDrawsRedAndGreenAndDropsRows) {

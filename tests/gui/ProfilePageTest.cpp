@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -251,6 +252,9 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
 }
 
 TEST_F(ProfilePageTest, FrenchTextsComeFromTheLanguageDatabase) {
+    // The language database of the build, in the test's program folder.
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + LanguageFileName,
+                            FolderFile(LanguageFileName)));
     Settings.Language = QStringLiteral("French");
     ThreeSegments();
     AllAdvPrf& page = Open();
@@ -580,6 +584,27 @@ TEST_F(ProfilePageTest, EditMotionAndEditLoadActOnTheFirstMark) {
     EXPECT_EQ(List()->topLevelItem(5)->text(6), QStringLiteral("7.00 in"));
     EXPECT_EQ(Marks(), (std::vector<bool>{false, false, true}));  // the build keeps the marks
     EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, false, true, true}));
+}
+
+}  // namespace
+
+namespace {
+
+class ProfilePageWithoutResults : public ProfilePageTest {
+protected:
+    std::vector<std::pair<QString, int>> TestPages() const override {
+        return {{QStringLiteral("RezurLoadOrient"), 10}};
+    }
+};
+
+TEST_F(ProfilePageWithoutResults, NextStaysWhileTheProgramHasNoResultsPage) {
+    SetProfile({Move(4, 1)});
+    Open();
+    PressNext();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Boxes.Asked.empty());
+    ASSERT_NE(m_page, nullptr);
+    EXPECT_EQ(m_main->ActivePage(), m_page.data());
 }
 
 }  // namespace
