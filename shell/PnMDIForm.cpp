@@ -1,6 +1,7 @@
 #include "shell/PnMDIForm.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -276,9 +277,10 @@ void PnMDIForm::placeNavigation() {
             btnNext->move(TwipsToPixels(place->NextLeft), btnNext->y());
         }
     }
-    // The hint stands under the two buttons.
-    const int left = btnPrevious->x();
-    Presslbl->setGeometry(left, TwipsToPixels(HintTop), btnNext->geometry().right() - left,
+    // The hint stands under the two buttons; a longer (French) hint grows to the left.
+    const int right = btnNext->geometry().right();
+    const int width = std::max(right - btnPrevious->x(), Presslbl->sizeHint().width());
+    Presslbl->setGeometry(right - width, TwipsToPixels(HintTop), width,
                           TwipsToPixels(StripHeight - HintTop));
 }
 
@@ -327,6 +329,7 @@ void PnMDIForm::LoadLanguages() {
     // In French the toolbar shows only its pictures.
     for (QAction* button : m_buttons) button->setText(QString());
     FillMessages(&french);
+    placeNavigation();
 }
 
 bool PnMDIForm::MDIForm_Unload() {
