@@ -1,5 +1,7 @@
 #include "core/Common.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,11 @@ namespace veldrin {
 namespace {
 
 float Times(float value, double factor) { return static_cast<float>(value * factor); }
+
+QString& ProgramFolderSetting() {
+    static QString folder;
+    return folder;
+}
 
 }  // namespace
 
@@ -95,6 +102,16 @@ float SegmentLoadMass(int seg) {
 float SegmentAppliedForce(int seg) {
     return AppliedForceSum(Segments.at(static_cast<std::size_t>(seg)));
 }
+
+QString ProgramFolder() {
+    if (!ProgramFolderSetting().isEmpty()) return ProgramFolderSetting();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void SetProgramFolder(const QString& folder) { ProgramFolderSetting() = folder; }
+
+QString ProgramFile(const QString& fileName) { return QDir(ProgramFolder()).filePath(fileName); }
 
 FormPlacement CenterFormPlacement(double screenWidth, double screenHeight, double formWidth,
                                   double formHeight) {

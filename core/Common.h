@@ -6,6 +6,8 @@
 // 0.03937, 4.4484 and 0.2248, ...): each direction has its own function and a value converted
 // there and back comes back slightly changed. Never use the reciprocal of the other direction.
 
+#include <QString>
+
 namespace veldrin {
 
 struct ProfileSegment;
@@ -40,6 +42,16 @@ float SegmentAppliedForce(int seg);
 /// elements (lbf or N).
 float LoadWeightSum(const ProfileSegment& s);
 float AppliedForceSum(const ProfileSegment& s);
+
+/// The program folder, where the database files, "Settings.Txt" and the installation file live:
+/// the folder set with SetProgramFolder, else the running program's folder
+/// (QCoreApplication::applicationDirPath), else (no application object, as in the core tests)
+/// the current folder.
+QString ProgramFolder();
+/// Makes `folder` the program folder; an empty text goes back to the program's own folder.
+void SetProgramFolder(const QString& folder);
+/// The path of a file in the program folder.
+QString ProgramFile(const QString& fileName);
 
 /// Where a page or dialog goes when it opens, in twips.
 struct FormPlacement {

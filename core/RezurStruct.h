@@ -27,6 +27,15 @@ void GrowToLast(std::vector<T>& list, int last) {
     }
 }
 
+/// Element `i` of a list, or a zero-filled element where the storage is shorter than the last
+/// index says, so that a loop up to a last index never reads past the storage.
+template <typename T>
+const T& ElementOrEmpty(const std::vector<T>& list, int i) {
+    static const T empty{};
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)]
+                                                               : empty;
+}
+
 /// One load (a mass carried by the carrier) or one external force acting during a segment.
 struct LoadElement {
     float Fx = 0, Fy = 0, Fz = 0;     // force components, lbf or N
