@@ -180,4 +180,11 @@ ProfileBuild BuildTheoreticalProfile() {
     return table.Finish();
 }
 
+void ClearTheoreticalProfile() {
+    GrowToLast(CandidateCurves, 0);
+    CandidateCurve& table = CandidateCurves[0];
+    table.RowCount = 0;
+    table.Position.assign(1, 0.0f);
+}
+
 }  // namespace veldrin

@@ -85,4 +85,8 @@ struct ProfileBuild {
 
 ProfileBuild BuildTheoreticalProfile();
 
+/// Empties the motion table of a profile without segments: RowCount 0 and the single start
+/// position 0. The builder itself leaves the table of an empty profile alone.
+void ClearTheoreticalProfile();
+
 }  // namespace veldrin
