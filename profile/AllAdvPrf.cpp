@@ -17,6 +17,7 @@
 #include "core/NumberText.h"
 #include "core/ProfileBuilder.h"
 #include "core/State.h"
+#include "profile/SegmentDialogs.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/Charts.h"
 #include "results/controls/MessageBoxes.h"
@@ -118,14 +119,6 @@ int MarkedSegments() {
         if (Segments[static_cast<std::size_t>(i)].IsSelected) ++count;
     }
     return count;
-}
-
-/// The first marked segment, or -1.
-int FirstSelectedSegment() {
-    for (int i = 0; i <= LastSegment; ++i) {
-        if (Segments[static_cast<std::size_t>(i)].IsSelected) return i;
-    }
-    return -1;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// What the move and dwell dialogs share: where the segment they add will stand, and the limits of
-// their port-pressure field.
+// What the profile page and its move and dwell dialogs share: the first marked segment, where the
+// segment a dialog adds will stand, and the limits of the port-pressure field.
 //
 // Both dialogs append their new segment at the end of the profile; while the insert command's
 // dialog is open (InsertingSegments) the page then moves it before the first marked segment. The
