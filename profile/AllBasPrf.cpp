@@ -366,7 +366,7 @@ void AllBasPrf::LoadAdd() {
 
 void AllBasPrf::ApplyFrenchTexts() {
     FrenchTexts french;
-    SetFrenchTexts(*this, AllBasPrfTexts, french);
+    ApplyFrenchCaptions(*this, AllBasPrfTexts, french);
     SetFrenchTips(*this, AllBasPrfTipTexts, french);
     const TextId& time = AllBasPrfTimeAxisText;
     const TextId& velocity = AllBasPrfVelocityAxisText;

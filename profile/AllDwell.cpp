@@ -100,7 +100,7 @@ void AllDwell::Form_Load() {
     CenterForm(*this);
     if (FrenchLanguage()) {
         FrenchTexts french;
-        SetFrenchTexts(*this, AllDwellTexts, french);
+        ApplyFrenchCaptions(*this, AllDwellTexts, french);
         SetFrenchTips(*this, AllDwellTipTexts, french);
     }
     PressureUnit->setText(Units.PressureUnit);

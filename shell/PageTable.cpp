@@ -6,7 +6,7 @@
 // Step 0: units.
 #include "shell/PASelect.h"
 // Step 10: series, carriers, orientation and stroke.
-
+#include "profile/RezurLoadOrient.h"
 // Step 20: motion profile.
 #include "profile/AllAdvPrf.h"
 // Step 30: results.
@@ -30,7 +30,7 @@ PageTable::PageTable()
           // Step 0: units.
           {QStringLiteral("PASelect"), 0, MakePage<PASelect>},
           // Step 10: series, carriers, orientation and stroke.
-          {QStringLiteral("RezurLoadOrient"), 10, nullptr},
+          {QStringLiteral("RezurLoadOrient"), 10, MakePage<RezurLoadOrient>},
           // Step 20: motion profile.
           {QStringLiteral("AllAdvPrf"), 20, MakePage<AllAdvPrf>},
           // Step 30: results.

@@ -31,22 +31,24 @@ struct NavigationPlacement {
 };
 std::optional<NavigationPlacement> WideScreenNavigation(double screenWidthTwips);
 
-/// The main window's title while no application file is open or saved.
-inline const QString MainWindowTitle = QStringLiteral("Quorvane Pneumatic Sizing and Selection");
-
 class PnMDIForm final : public QMainWindow, public Shell {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PnMDIForm)
 public:
-    /// `programFolder` holds "Settings.Txt" and the help file; `arguments` is the command line
-    /// without the program's own name.
-    PnMDIForm(QString programFolder, QStringList arguments, QWidget* parent = nullptr);
+    /// `arguments` is the command line without the program's own name. "Settings.Txt" and the
+    /// help file are in the program folder (ProgramFolder).
+    explicit PnMDIForm(QStringList arguments, QWidget* parent = nullptr);
     ~PnMDIForm() override;
 
     /// The start-up: shows the window, reads the settings, shows the disclaimer and opens the
     /// units page or, when the disclaimer is declined, closes the window. False when the program
     /// has ended.
     bool MDIForm_Load();
+
+    /// Fills Messages in the language of the settings and, in French, gives the menus, the
+    /// buttons and the hint their French captions and the toolbar buttons none. The last step of
+    /// the start-up; the language cannot change while the program runs.
+    void LoadLanguages();
 
     /// The shut-down; false when the program stays open (the save chosen at exit failed).
     bool MDIForm_Unload();
@@ -118,7 +120,6 @@ private:
     void emptyStoredResults();
     void writeSettings();
 
-    QString m_programFolder;
     QStringList m_arguments;
     QString m_helpFile;
     PageTable m_pages;

@@ -1,23 +1,27 @@
 #pragma once
-// Puts a window's French captions in place from its table of text ids (core/TextIds.h):
+// Gives a window its French captions from its table of text ids (core/TextIds.h):
 //
-//   FrenchTexts french;
-//   SetFrenchTexts(*this, AllLoadingTexts, french);
+//   if (FrenchLanguage()) {
+//       FrenchTexts french;
+//       ApplyFrenchCaptions(*this, PnAuCarrierTexts, french);
+//   }
 //
-// Each row names a control by object name: a label or a button gets the text, a frame its title;
-// the row that names the window itself sets the window caption. A text that cannot be fetched
-// leaves the control's own caption. Rows naming no control of the window are passed over, so a
-// table shared by several windows may list a control that one of them lacks.
+// Each row names a control by its object name: an action or menu, a button, a label, a group box,
+// a check box or option, or the window itself (its title). The control's current caption stands
+// as the English text, so a text that cannot be fetched leaves it as it was.
 
 #include <span>
+
+#include "core/TextIds.h"
 
 class QWidget;
 
 namespace veldrin {
 
 class FrenchTexts;
-struct TextId;
 
-void SetFrenchTexts(QWidget& window, std::span<const TextId> texts, FrenchTexts& french);
+/// Sets the caption of every control of `table` found under `window`; returns how many rows named
+/// no control (zero for a complete table).
+int ApplyFrenchCaptions(QWidget& window, std::span<const TextId> table, FrenchTexts& french);
 
 }  // namespace veldrin

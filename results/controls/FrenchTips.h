@@ -1,9 +1,9 @@
 #pragma once
 // Puts a window's French tooltips in place from a table of text ids (core/TextIds.h), as
-// SetFrenchTexts (FrenchCaptions.h) does for the captions:
+// ApplyFrenchCaptions (FrenchCaptions.h) does for the captions:
 //
 //   FrenchTexts french;
-//   SetFrenchTexts(*this, AllBasPrfTexts, french);
+//   ApplyFrenchCaptions(*this, AllBasPrfTexts, french);
 //   SetFrenchTips(*this, AllBasPrfTipTexts, french);
 //
 // Each row names a control by object name; a text that cannot be fetched leaves the control's

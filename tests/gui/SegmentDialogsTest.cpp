@@ -12,6 +12,7 @@
 #include "ModalDialogs.h"
 #include "ProfileSegments.h"
 #include "core/Common.h"
+#include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/ProfileBuilder.h"
 #include "core/State.h"
@@ -19,6 +20,7 @@
 #include "profile/AllBasPrf.h"
 #include "profile/AllDwell.h"
 #include "results/controls/Charts.h"
+#include "results/controls/FrenchCaptions.h"
 #include "results/controls/MessageBoxes.h"
 #include "results/controls/NumberField.h"
 #include "results/controls/YesNoField.h"
@@ -715,6 +717,8 @@ TEST_F(MoveDialogTest, MetricLimitsAndFrenchTexts) {
     EXPECT_EQ(On<NumberField>(d, "MaxVel")->toolTip(),
               QStringLiteral("Velocity will not go beyond this value"));
     EXPECT_EQ(DataAccess, nullptr);  // the language database is let go again
+    FrenchTexts french;
+    EXPECT_EQ(ApplyFrenchCaptions(d, AllBasPrfTexts, french), 0);  // every row names a control
     Press(d, "Cancel");
 }
 
@@ -890,6 +894,8 @@ TEST_F(DwellDialogTest, MetricLimitsAndFrenchTexts) {
               QStringLiteral("Modifier ou ajouter des charges et forces"));
     EXPECT_EQ(Text(d, "Label2"), QStringLiteral("s"));
     EXPECT_EQ(DataAccess, nullptr);
+    FrenchTexts french;
+    EXPECT_EQ(ApplyFrenchCaptions(d, AllDwellTexts, french), 0);
 }
 
 }  // namespace
