@@ -60,6 +60,9 @@ NumberField* NewField(const QString& name, double maximum, QWidget* parent, int 
     field->setObjectName(name);
     field->setDecimals(decimals);
     field->setRange(0, maximum);
+    // Room for the largest value the fields hold.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")) +
+                           16);
     return field;
 }
 
