@@ -20,6 +20,7 @@
 #include "core/ProfileBuilder.h"
 #include "core/State.h"
 #include "core/TextIds.h"
+#include "profile/SegmentDialogs.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/Charts.h"
 #include "results/controls/FrenchCaptions.h"
@@ -132,14 +133,6 @@ int MarkedSegments() {
         if (Segments[static_cast<std::size_t>(i)].IsSelected) ++count;
     }
     return count;
-}
-
-/// The first marked segment, or -1.
-int FirstSelectedSegment() {
-    for (int i = 0; i <= LastSegment; ++i) {
-        if (Segments[static_cast<std::size_t>(i)].IsSelected) return i;
-    }
-    return -1;
 }
 
 }  // namespace

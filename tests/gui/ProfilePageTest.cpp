@@ -8,18 +8,30 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "FieldInput.h"
+#include "ModalDialogs.h"
+#include "ProfileSegments.h"
 #include "ShellFixture.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
 #include "profile/AllAdvPrf.h"
+#include "profile/AllBasPrf.h"
+#include "profile/AllDwell.h"
 #include "profile/ProfileDialogs.h"
 #include "results/controls/Charts.h"
 #include "results/controls/NumberField.h"
 #include "results/controls/Twips.h"
 
 using namespace veldrin;
+using veldrin::testing::Dwell;
+using veldrin::testing::ModalWatch;
+using veldrin::testing::Move;
+using veldrin::testing::Piece;
+using veldrin::testing::Press;
 using veldrin::testing::ShellTest;
+using veldrin::testing::Type;
+using veldrin::testing::Value;
 
 namespace {
 
@@ -27,32 +39,12 @@ const QColor Red(255, 0, 0);
 const QColor Green(0, 255, 0);
 const QColor Blue(0, 0, 255);
 
-ProfileSegment Move(float distance, float time) {
-    ProfileSegment s;
-    s.IsMotion = true;
-    s.ByTime = true;
-    s.Method = 1;
-    s.MoveDistance = distance;
-    s.MoveTime = time;
-    s.PortPressure = 80;
-    return s;
-}
-
 ProfileSegment MoveBySpeed(float distance, float velocity, float constDist) {
     ProfileSegment s = Move(distance, 0);
     s.ByTime = false;
     s.Method = 2;
     s.MaxVelocity = velocity;
     s.AccDecOrConstDist = constDist;
-    return s;
-}
-
-ProfileSegment Dwell(float time) {
-    ProfileSegment s;
-    s.AccDecOrConstDist = 2.0f;
-    s.MoveTime = time;
-    s.DwellTime = time;
-    s.PortPressure = 80;
     return s;
 }
 
@@ -239,9 +231,9 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_EQ(On<WholeNumberField>("NumberCycles")->text(), QStringLiteral("30"));
     EXPECT_TRUE(Boxes.Asked.empty());
 
-    // Without their dialogs, the buttons that only open them and the editing commands are off.
-    EXPECT_FALSE(On<QPushButton>("AddVel")->isEnabled());
-    EXPECT_FALSE(On<QPushButton>("AddDwell")->isEnabled());
+    // Without its dialog, the button that only opens it and the editing commands are off.
+    EXPECT_TRUE(On<QPushButton>("AddVel")->isEnabled());
+    EXPECT_TRUE(On<QPushButton>("AddDwell")->isEnabled());
     EXPECT_FALSE(On<QPushButton>("TestProfile")->isEnabled());
     EXPECT_TRUE(On<QPushButton>("EditLoad")->isEnabled());
     EXPECT_TRUE(Action("mnuProfileEdit")->isEnabled());
@@ -518,7 +510,6 @@ TEST_F(ProfilePageTest, AddMotionHandsTheLoadsOnAsTheDialogChose) {
     ProtocolDialogs dialogs;
     Open();
     ASSERT_TRUE(On<QPushButton>("AddVel")->isEnabled());
-    EXPECT_FALSE(On<QPushButton>("AddDwell")->isEnabled());
 
     // Previous loads chosen: copied, no loads list.
     dialogs.UsePrevious = true;
@@ -564,7 +555,7 @@ TEST_F(ProfilePageTest, EditMotionAndEditLoadActOnTheFirstMark) {
     ThreeSegments();
     ProtocolDialogs dialogs;
     Open();
-    // A dwell first: the dwell dialog the program does not have opens nothing; then rebuilt.
+    // A dwell marked first, then a motion: Edit Load edits the dwell's list.
     ClickRow(4);
     ClickRow(6, Qt::ControlModifier);
     QTest::mouseClick(On<QPushButton>("EditLoad"), Qt::LeftButton);
@@ -584,6 +575,99 @@ TEST_F(ProfilePageTest, EditMotionAndEditLoadActOnTheFirstMark) {
     EXPECT_EQ(List()->topLevelItem(5)->text(6), QStringLiteral("7.00 in"));
     EXPECT_EQ(Marks(), (std::vector<bool>{false, false, true}));  // the build keeps the marks
     EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, false, true, true}));
+}
+
+// ---- the move and dwell dialogs from the page's buttons
+// ------------------------------------------
+
+QString Cell(const QTreeWidget& list, int row, int column) {
+    return list.topLevelItem(row - 1)->text(column);
+}
+
+TEST_F(ProfilePageTest, AddAMoveAndADwellThenEditBoth) {
+    Open();
+    {
+        ModalWatch<AllBasPrf> moves([](AllBasPrf& d) {
+            Type(d, "MoveDistance", QStringLiteral("6"));
+            Type(d, "PressureAvail", QStringLiteral("80"));
+            Press(d, "Done");
+        });
+        Press(*m_page, "AddVel");
+        EXPECT_EQ(moves.Count, 1);
+    }
+    ASSERT_EQ(LastSegment, 0);
+    ASSERT_EQ(List()->topLevelItemCount(), 2);
+    EXPECT_EQ(Cell(*List(), 1, 1), QStringLiteral("12.24 in/s^2"));  // 12 / 0.99^2
+    EXPECT_EQ(Cell(*List(), 2, 6), QStringLiteral("6.00 in"));
+
+    {
+        ModalWatch<AllDwell> dwells([](AllDwell& d) {
+            Type(d, "DwellTime", QStringLiteral("2"));
+            Type(d, "PressureAvail", QStringLiteral("80"));
+            Press(d, "Done");
+        });
+        Press(*m_page, "AddDwell");
+        EXPECT_EQ(dwells.Count, 1);
+    }
+    ASSERT_EQ(LastSegment, 1);
+    ASSERT_EQ(List()->topLevelItemCount(), 3);
+    EXPECT_EQ(Cell(*List(), 3, 4), QStringLiteral("3.0 s"));
+
+    // Edit Motion on the move: the dialog edits it in place and the page lists the new move.
+    {
+        ModalWatch<AllBasPrf> edit([](AllBasPrf& d) {
+            EXPECT_EQ(Value(d, "MoveDistance"), 6.0);
+            Type(d, "MoveDistance", QStringLiteral("9"));
+            Press(d, "Done");
+        });
+        ClickRow(1);
+        ASSERT_TRUE(Segments[0].IsSelected);
+        Press(*m_page, "EditMotion");
+        EXPECT_EQ(edit.Count, 1);
+    }
+    EXPECT_EQ(LastSegment, 1);
+    EXPECT_EQ(Cell(*List(), 2, 6), QStringLiteral("9.00 in"));
+
+    // Edit Motion on the dwell opens the dwell dialog.
+    {
+        ModalWatch<AllDwell> editDwell([](AllDwell& d) {
+            EXPECT_EQ(Value(d, "DwellTime"), 2.0);
+            Type(d, "DwellTime", QStringLiteral("4"));
+            Press(d, "Done");
+        });
+        ClickRow(3);
+        ASSERT_FALSE(Segments[0].IsSelected);
+        ASSERT_TRUE(Segments[1].IsSelected);
+        Press(*m_page, "EditMotion");
+        EXPECT_EQ(editDwell.Count, 1);
+    }
+    EXPECT_EQ(Cell(*List(), 3, 4), QStringLiteral("5.0 s"));
+    EXPECT_FALSE(EditMode);
+    EXPECT_TRUE(Boxes.Asked.empty());
+}
+
+TEST_F(ProfilePageTest, CancelledMoveAndRefusedDwellAddNothing) {
+    Messages[34] = QStringLiteral("Previous Final Velocity must be 0");
+    Segments = {Piece(5, 1)};
+    LastSegment = 0;
+    Open();
+    ASSERT_EQ(List()->topLevelItemCount(), 1);
+
+    ModalWatch<AllBasPrf> moves([](AllBasPrf& d) { Press(d, "Cancel"); });
+    Press(*m_page, "AddVel");
+    EXPECT_EQ(moves.Count, 1);
+    EXPECT_EQ(LastSegment, 0);
+    EXPECT_EQ(List()->topLevelItemCount(), 1);
+    EXPECT_FALSE(ProfileCancelled);  // the page clears it after its Add
+
+    // The profile ends moving: the dwell dialog says so and its Done closes without a dwell.
+    ModalWatch<AllDwell> dwells([](AllDwell& d) { Press(d, "Done"); });
+    Press(*m_page, "AddDwell");
+    EXPECT_EQ(dwells.Count, 1);
+    EXPECT_EQ(Shown(), QStringList{Messages[34]});
+    EXPECT_EQ(LastSegment, 0);
+    EXPECT_EQ(List()->topLevelItemCount(), 1);
+    EXPECT_FALSE(ProfileCancelled);
 }
 
 }  // namespace
