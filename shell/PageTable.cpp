@@ -8,7 +8,7 @@
 // Step 10: series, carriers, orientation and stroke.
 #include "profile/RezurLoadOrient.h"
 // Step 20: motion profile.
-
+#include "profile/AllAdvPrf.h"
 // Step 30: results.
 
 // Step 40: accessories.
@@ -32,7 +32,7 @@ PageTable::PageTable()
           // Step 10: series, carriers, orientation and stroke.
           {QStringLiteral("RezurLoadOrient"), 10, MakePage<RezurLoadOrient>},
           // Step 20: motion profile.
-          {QStringLiteral("AllAdvPrf"), 20, nullptr},
+          {QStringLiteral("AllAdvPrf"), 20, MakePage<AllAdvPrf>},
           // Step 30: results.
           {QStringLiteral("RezurResults"), 30, nullptr},
           // Step 40: accessories.
