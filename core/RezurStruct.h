@@ -151,8 +151,8 @@ struct ApplicationData {
     int MountPlateQty = 0;
     int FloatMountChosen = 0;  // check-box state
     int FootMountQty = 0;
-    std::array<bool, 2> PortLeft{};
-    std::array<bool, 2> PortRight{};
+    bool PortLeft = false;   // 4-port head on the left end
+    bool PortRight = false;  // 4-port head on the right end
     bool SingleEndPort = false;
     int SelectedRow = 0;
     std::array<int, 5> CarrierSelected{};  // single, aux, dual 180, aux dual 180, long
@@ -160,14 +160,15 @@ struct ApplicationData {
     float AuxCarrierDist = 0;
     bool DualUseDefaultDist = false;
     float DualCarrierDist = 0;
-    std::array<int, 2> SinkProxQty{};
-    std::array<int, 2> SourceProxQty{};
+    int SinkProxQty = 0;    // sinking proximity sensors ordered; not saved
+    int SourceProxQty = 0;  // sourcing proximity sensors ordered; not saved
     bool AuxWithPiston = false;
-    std::array<bool, 3> ShockLightHeavy{};
-    std::array<bool, 3> ShockHardwareOnly{};
-    std::array<bool, 3> ShockNone{};
-    std::array<int, 2> RigidShockQty{};
-    std::array<int, 2> AdjShockQty{};
+    // The shock choice: at most one of the three is true.
+    bool ShockLightHeavy = false;    // light or heavy duty shocks
+    bool ShockHardwareOnly = false;  // shock hardware only
+    bool ShockNone = false;          // no shocks or hardware
+    int RigidShockQty = 0;           // shocks with rigid mounting
+    int AdjShockQty = 0;             // shocks with adjustable mounting
     int ReservedInteger = 0;
     int ReservedFlag = 0;
     std::vector<SwitchEntry> SwitchEntries;

@@ -132,8 +132,8 @@ void NewApplication() {
     a.FloatMountChosen = 0;
     a.FootMountQty = 0;
     a.MountPlateQty = 0;
-    a.PortLeft = {};
-    a.PortRight = {};
+    a.PortLeft = false;
+    a.PortRight = false;
 
     a.SelectedRow = -1;
     a.CarrierSelected = {1, 0, 0, 0, 0};
@@ -143,11 +143,11 @@ void NewApplication() {
     a.DualCarrierDist = 0;
     a.AuxWithPiston = true;
 
-    a.ShockLightHeavy = {};
-    a.ShockHardwareOnly = {};
-    a.ShockNone = {};
-    a.RigidShockQty = {};
-    a.AdjShockQty = {};
+    a.ShockLightHeavy = false;
+    a.ShockHardwareOnly = false;
+    a.ShockNone = false;
+    a.RigidShockQty = 0;
+    a.AdjShockQty = 0;
 
     a.SwitchEntries.clear();
     a.SwitchEntries.shrink_to_fit();

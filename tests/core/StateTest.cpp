@@ -73,7 +73,8 @@ TEST_F(NewApplicationTest, KeepsWhatItDoesNotReset) {
     NewApplication();
     AppData.SingleEndPort = true;
     AppData.MagnetType = 3;
-    AppData.SinkProxQty = {2, 1};
+    AppData.SinkProxQty = 2;
+    AppData.SourceProxQty = 1;
     AppData.MetricActuator = 1;
     AppData.Reference = "ref";
     AppData.ConfigString = "ZR215";
@@ -92,7 +93,8 @@ TEST_F(NewApplicationTest, KeepsWhatItDoesNotReset) {
 
     EXPECT_TRUE(AppData.SingleEndPort);
     EXPECT_EQ(AppData.MagnetType, 3);
-    EXPECT_EQ(AppData.SinkProxQty, (std::array<int, 2>{2, 1}));
+    EXPECT_EQ(AppData.SinkProxQty, 2);
+    EXPECT_EQ(AppData.SourceProxQty, 1);
     EXPECT_EQ(AppData.MetricActuator, 1);
     EXPECT_EQ(AppData.Reference, "ref");
     EXPECT_EQ(AppData.ConfigString, "ZR215");
