@@ -91,15 +91,6 @@ QString BuildConfigString(int CatIndex) {
     SizingResult& c = CurrentResult;
     ApplicationData& a = AppData;
 
-    // Each element of the shock, proximity and port arrays is the choice it is named for.
-    const bool shockLightHeavy = a.ShockLightHeavy[0];
-    const bool shockHardwareOnly = a.ShockHardwareOnly[1];
-    const bool shockNone = a.ShockNone[2];
-    const int rigidShocks = a.RigidShockQty[0];
-    const int adjShocks = a.AdjShockQty[1];
-    const bool portLeft = a.PortLeft[0];
-    const bool portRight = a.PortRight[1];
-
     a.LastPart = -1;
     QString code = r.Series;
 
@@ -124,7 +115,7 @@ QString BuildConfigString(int CatIndex) {
     code += digits + u' ';
 
     // Stroke in inches, with what the adjustable shocks add; priced per inch.
-    const int addingShocks = std::max(adjShocks, 0);
+    const int addingShocks = std::max(a.AdjShockQty, 0);
     const float strokeIn = isMetric() ? MmToIn(a.Stroke) : a.Stroke;
     const float stroke =
         static_cast<float>(addingShocks * double{r.ShockAddedStroke} + double{strokeIn});
@@ -133,8 +124,8 @@ QString BuildConfigString(int CatIndex) {
     c.AddedStroke = addingShocks > 0 ? r.ShockAddedStroke : 0.0f;
 
     if (c.Proximity != 1) {
-        addCounted(code, QStringLiteral("NP"), selector, a.SinkProxQty[0]);
-        addCounted(code, QStringLiteral("PN"), selector, a.SourceProxQty[1]);
+        addCounted(code, QStringLiteral("NP"), selector, a.SinkProxQty);
+        addCounted(code, QStringLiteral("PN"), selector, a.SourceProxQty);
     }
 
     code += AddSwitchParts();
@@ -165,18 +156,19 @@ QString BuildConfigString(int CatIndex) {
     if (c.AllowMount) addCounted(code, QStringLiteral("MP"), selector, a.MountPlateQty);
     if (c.AllowTS) addCounted(code, QStringLiteral("TS"), selector, a.TubeSupportQty);
 
-    if (rigidShocks > 0 || (adjShocks > 0 && !shockNone)) {
+    if (a.RigidShockQty > 0 || (a.AdjShockQty > 0 && !a.ShockNone)) {
         // The dual 180 ZR3 comes with its shock stops.
         const bool dualZR3 = r.Series == QLatin1String("ZR3") && (c.Carrier == 2 || c.Carrier == 3);
         if (!dualZR3 && c.NeedShockKit) AddPart(QStringLiteral("SHOCKSTOP"), model, 0);
-        if (shockLightHeavy) {
+        if (a.ShockLightHeavy) {
             const bool light = c.ShockSelected.contains(QLatin1String("-1"));
             addCounted(code, light ? QStringLiteral("SL") : QStringLiteral("SH"), model,
-                       rigidShocks);
-            addCounted(code, light ? QStringLiteral("AL") : QStringLiteral("AH"), model, adjShocks);
-        } else if (shockHardwareOnly) {
-            addCounted(code, QStringLiteral("SD"), model, rigidShocks);
-            addCounted(code, QStringLiteral("AD"), model, adjShocks);
+                       a.RigidShockQty);
+            addCounted(code, light ? QStringLiteral("AL") : QStringLiteral("AH"), model,
+                       a.AdjShockQty);
+        } else if (a.ShockHardwareOnly) {
+            addCounted(code, QStringLiteral("SD"), model, a.RigidShockQty);
+            addCounted(code, QStringLiteral("AD"), model, a.AdjShockQty);
         }
     }
 
@@ -203,11 +195,11 @@ QString BuildConfigString(int CatIndex) {
     }
 
     if (a.SingleEndPort && c.AllowSingleEnd == 2) addPiece(code, "HD", "HD", selector);
-    if (portLeft && portRight) {
+    if (a.PortLeft && a.PortRight) {
         addPiece(code, "HDB", "HDB", selector);
-    } else if (portLeft) {
+    } else if (a.PortLeft) {
         addPiece(code, "HDL", "HDL", selector);
-    } else if (portRight) {
+    } else if (a.PortRight) {
         addPiece(code, "HDR", "HDR", selector);
     }
 

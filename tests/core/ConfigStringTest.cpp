@@ -120,8 +120,8 @@ TEST_F(ConfigStringTest, StrokePiece) {
         SCOPED_TRACE(c.code);
         Settings.UnitSystem = c.units;
         AppData.Stroke = c.stroke;
-        AppData.AdjShockQty[1] = c.adjShocks;
-        AppData.ShockNone[2] = true;  // adjustable shocks without shock parts
+        AppData.AdjShockQty = c.adjShocks;
+        AppData.ShockNone = true;  // adjustable shocks without shock parts
         choose(0);
         EXPECT_EQ(BuildConfigString(0), c.code);
         EXPECT_EQ(partCodes(), QStringList({"BASE", c.part}));
@@ -311,8 +311,8 @@ TEST_F(ConfigStringTest, Ports) {
         {false, false, "ZR225 SK24.000 "},
     };
     for (const Case& c : cases) {
-        AppData.PortLeft[0] = c.left;
-        AppData.PortRight[1] = c.right;
+        AppData.PortLeft = c.left;
+        AppData.PortRight = c.right;
         choose(0);
         EXPECT_EQ(BuildConfigString(0), c.code);
         EXPECT_EQ(AppData.LastPart, (c.left || c.right) ? 2 : 1);
@@ -320,8 +320,8 @@ TEST_F(ConfigStringTest, Ports) {
 }
 
 TEST_F(ConfigStringTest, ShockStopKit) {
-    AppData.RigidShockQty[0] = 1;
-    AppData.ShockHardwareOnly[1] = true;
+    AppData.RigidShockQty = 1;
+    AppData.ShockHardwareOnly = true;
     struct Case {
         int cat;
         int carrier;
@@ -369,11 +369,11 @@ TEST_F(ConfigStringTest, ShockPieces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tail);
-        AppData.ShockLightHeavy[0] = c.lightHeavy;
-        AppData.ShockHardwareOnly[1] = c.hardware;
-        AppData.ShockNone[2] = c.none;
-        AppData.RigidShockQty[0] = c.rigid;
-        AppData.AdjShockQty[1] = c.adj;
+        AppData.ShockLightHeavy = c.lightHeavy;
+        AppData.ShockHardwareOnly = c.hardware;
+        AppData.ShockNone = c.none;
+        AppData.RigidShockQty = c.rigid;
+        AppData.AdjShockQty = c.adj;
         AppData.Stroke = 24.0f - c.adj * 1.5f;
         choose(0);
         CurrentResult.NeedShockKit = true;
@@ -388,11 +388,11 @@ TEST_F(ConfigStringTest, FullyOptionedCode) {
     AppData.MetricActuator = 1;
     AppData.TaperedPorts = false;
     AppData.Stroke = 21;
-    AppData.AdjShockQty[1] = 2;
-    AppData.RigidShockQty[0] = 1;
-    AppData.ShockLightHeavy[0] = true;
-    AppData.SinkProxQty[0] = 2;
-    AppData.SourceProxQty[1] = 1;
+    AppData.AdjShockQty = 2;
+    AppData.RigidShockQty = 1;
+    AppData.ShockLightHeavy = true;
+    AppData.SinkProxQty = 2;
+    AppData.SourceProxQty = 1;
     AppData.SwitchEntries = {{0, 0}, {3, 1}};
     AppData.LastSwitch = 1;
     AppData.MagnetType = 3;
@@ -404,8 +404,8 @@ TEST_F(ConfigStringTest, FullyOptionedCode) {
     AppData.AuxUseDefaultDist = false;
     AppData.AuxCarrierDist = 4.5f;
     AppData.SingleEndPort = true;
-    AppData.PortLeft[0] = true;
-    AppData.PortRight[1] = true;
+    AppData.PortLeft = true;
+    AppData.PortRight = true;
     AppData.ModifiedStandard = 1;
     choose(0, 1);
     CurrentResult.Proximity = 0;
