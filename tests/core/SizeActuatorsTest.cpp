@@ -7,7 +7,7 @@ using namespace veldrin;
 
 namespace {
 
-class CandidateTest : public ::testing::Test {
+class ResultPreparationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
@@ -39,7 +39,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CandidateTest, InitResultGivesThePassedTexts) {
+TEST_F(ResultPreparationTest, InitResultGivesThePassedTexts) {
     const SizingResult& r = result();
     EXPECT_TRUE(r.Passed);
     EXPECT_TRUE(r.AuxPiston);
@@ -64,7 +64,7 @@ TEST_F(CandidateTest, InitResultGivesThePassedTexts) {
     EXPECT_EQ(r.ConfigString, "");
 }
 
-TEST_F(CandidateTest, ListLineByUnitsAndCarrier) {
+TEST_F(ResultPreparationTest, ListLineByUnitsAndCarrier) {
     struct Case {
         const char* units;
         bool piston;
@@ -91,7 +91,7 @@ TEST_F(CandidateTest, ListLineByUnitsAndCarrier) {
     }
 }
 
-TEST_F(CandidateTest, PermissionsFromTheCatalogueRow) {
+TEST_F(ResultPreparationTest, PermissionsFromTheCatalogueRow) {
     CatalogueActuator& row = Catalogue[0];
     row.NoTubeSupport = 1;
     row.NoFloatMount = 0;
@@ -123,7 +123,7 @@ TEST_F(CandidateTest, PermissionsFromTheCatalogueRow) {
     EXPECT_FALSE(r.NeedShockKit);
 }
 
-TEST_F(CandidateTest, CarrierOffers) {
+TEST_F(ResultPreparationTest, CarrierOffers) {
     struct Case {
         int noAuxWithPiston, noAuxWithoutPiston, noDual, noLong;
         bool piston;
@@ -149,7 +149,7 @@ TEST_F(CandidateTest, CarrierOffers) {
     }
 }
 
-TEST_F(CandidateTest, MaxStroke) {
+TEST_F(ResultPreparationTest, MaxStroke) {
     struct Case {
         const char* units;
         int carrier;
@@ -206,7 +206,7 @@ TEST_F(CandidateTest, MaxStroke) {
     }
 }
 
-TEST_F(CandidateTest, AuxiliaryWithoutPistonImpossible) {
+TEST_F(ResultPreparationTest, AuxiliaryWithoutPistonImpossible) {
     Catalogue[0].MinAuxDistNoPiston = 0;
     AppData.AuxWithPiston = false;
     AppData.Stroke = 64;
