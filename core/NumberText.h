@@ -39,5 +39,7 @@ double LeadingNumber(const QString& text);
 /// Reads a whole text as a number: true only when the text (blanks around it aside) is one
 /// complete number. For file readers that must refuse an item that is not a number.
 bool ParseNumber(const QString& text, double& value);
+/// The same for a single, rounded once from the text: every RoundTripText reads back exactly.
+bool ParseNumber(const QString& text, float& value);
 
 }  // namespace veldrin

@@ -1,6 +1,7 @@
 #include "core/State.h"
 
 #include "core/MainWindowLink.h"
+#include "core/PneumaticData.h"
 
 namespace veldrin {
 
@@ -58,6 +59,7 @@ void ResetProgramState() {
     ShockCount = -1;
     PriceLookup.clear();
     SeriesCodes = {};
+    DataAccess.reset();
     Units = {};
     Settings = {};
     Messages = {};

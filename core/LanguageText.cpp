@@ -1,0 +1,24 @@
+#include "core/LanguageText.h"
+
+#include "core/PneumaticData.h"
+#include "core/State.h"
+
+namespace veldrin {
+
+bool FrenchLanguage() { return Settings.Language == QLatin1String("French"); }
+
+FrenchTexts::FrenchTexts() { DataAccess = std::make_unique<PneumaticData>(); }
+
+FrenchTexts::~FrenchTexts() { DataAccess.reset(); }
+
+QString FrenchTexts::Text(int id, const QString& english) {
+    // Something called during the load may have released the object; the texts still come.
+    if (!DataAccess) DataAccess = std::make_unique<PneumaticData>();
+    try {
+        return DataAccess->LangRetrieve(id);
+    } catch (const std::exception&) {
+        return english;
+    }
+}
+
+}  // namespace veldrin
