@@ -1,7 +1,13 @@
 #include "core/SizeActuators.h"
 
+#include <array>
+#include <memory>
+
 #include "core/Common.h"
+#include "core/ConfigString.h"
 #include "core/NumberText.h"
+#include "core/PneumaticData.h"
+#include "core/RezurBandandJQ.h"
 #include "core/State.h"
 
 namespace veldrin {
@@ -10,6 +16,44 @@ namespace {
 SizingResult& resultInProgress() { return Results[static_cast<std::size_t>(ResultCount)]; }
 
 }  // namespace
+
+void SizeActuators() {
+    DataAccess = std::make_unique<PneumaticData>();
+
+    // Storage for one result stays, zero-filled, also when the run finds none.
+    Results.assign(1, SizingResult{});
+    ResultCount = -1;
+
+    static const std::array<QString, 4> series = {QStringLiteral("ZR2"), QStringLiteral("ZR3"),
+                                                  QStringLiteral("ZR4"), QStringLiteral("JQ")};
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        SeriesCodes[i] = AppData.SeriesSelected[i] == 1 ? series[i] : QStringLiteral("Nope");
+    }
+    DataAccess->Rezur_Filter();
+    PriceLookup.rebuild(Prices, PriceCount);
+
+    for (int i = 0; i <= CatalogueCount; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            if (AppData.CarrierSelected[static_cast<std::size_t>(j)] != 1 ||
+                !carrierOffered(Catalogue[static_cast<std::size_t>(i)], j)) {
+                continue;
+            }
+            ++ResultCount;
+            ResizeToLast(Results, ResultCount);
+            InitResult();
+            resultInProgress().Passed = true;
+            DescribeCandidate(i, j);
+            TestMaxStroke(i, j);
+            TestCandidate(i, j);
+            // The order code works on CurrentResult.
+            CurrentResult = resultInProgress();
+            CurrentResult.ConfigString = BuildConfigString(i);
+            resultInProgress() = CurrentResult;
+            CalcActuatorWeight(i, j);
+            CalcTNuts(i);
+        }
+    }
+}
 
 bool carrierOffered(const CatalogueActuator& row, int carrier) {
     // No-offer columns hold 1 when the option is not offered.

@@ -9,6 +9,11 @@ namespace veldrin {
 
 struct CatalogueActuator;
 
+/// Loads the catalogue of the selected series and fills Results (last index ResultCount) in
+/// test order: catalogue row by row, and within a row by carrier variant. Errors of the
+/// catalogue load or of a test end the run and go to the caller.
+void SizeActuators();
+
 /// Whether a catalogue row offers a carrier variant; for the auxiliary carrier, with the piston
 /// choice of AppData.
 bool carrierOffered(const CatalogueActuator& row, int carrier);
