@@ -17,14 +17,17 @@ bool isEnglish() { return Settings.UnitSystem == QLatin1String("English"); }
 
 /// A piece that stands for one part: its letters and a blank, priced once.
 void addPiece(QString& code, const QString& letters, const QString& part, const QString& selector) {
-    code += letters + u' ';
+    code += letters;
+    code += u' ';
     AddPart(part, selector, 0);
 }
 
 /// A counted piece: the letters, the count and a blank, priced n times; nothing for n <= 0.
 void addCounted(QString& code, const QString& letters, const QString& selector, int n) {
     if (n <= 0) return;
-    code += letters + NumberText(n) + u' ';
+    code += letters;
+    code += NumberText(n);
+    code += u' ';
     AddPart(letters, selector, static_cast<float>(n));
 }
 
@@ -92,7 +95,9 @@ QString BuildConfigString(int CatIndex) {
     ApplicationData& a = AppData;
 
     a.LastPart = -1;
-    QString code = r.Series;
+    QString code;
+    code.reserve(96);  // a fully optioned code, without growing
+    code += r.Series;
 
     if (a.MetricActuator != 0) {
         code += c.AllowParallel && !a.TaperedPorts ? QStringLiteral("MM") : QStringLiteral("M");
@@ -110,16 +115,18 @@ QString BuildConfigString(int CatIndex) {
 
     // Base and model digits: the two characters after the series in the model name, whatever
     // the carrier.
-    const QString digits = r.Model.mid(r.Series == QLatin1String("JQ") ? 2 : 3, 2);
+    const QStringView digits = QStringView(r.Model).mid(r.Series == QLatin1String("JQ") ? 2 : 3, 2);
     AddPart(c.Carrier == 4 ? QStringLiteral("L") : QStringLiteral("BASE"), selector, 0);
-    code += digits + u' ';
+    code += digits;
+    code += u' ';
 
     // Stroke in inches, with what the adjustable shocks add; priced per inch.
     const int addingShocks = std::max(a.AdjShockQty, 0);
     const float strokeIn = isMetric() ? MmToIn(a.Stroke) : a.Stroke;
     const float stroke =
         static_cast<float>(addingShocks * double{r.ShockAddedStroke} + double{strokeIn});
-    code += QStringLiteral("SK") + FormatNumber(stroke, QStringLiteral("#####0.000 "));
+    code += u"SK";
+    code += FormatNumber(stroke, QStringLiteral("#####0.000 "));
     AddPart(QStringLiteral("SK"), selector, stroke);
     c.AddedStroke = addingShocks > 0 ? r.ShockAddedStroke : 0.0f;
 

@@ -6,10 +6,9 @@
 namespace veldrin {
 namespace {
 
-// Texts shorter than a piece are looked up by scanning the part code's rows.
 constexpr int PieceLength = 3;
 
-std::uint64_t pieceAt(const QString& text, int at) {
+std::uint64_t pieceAt(QStringView text, qsizetype at) {
     return (std::uint64_t{text[at].unicode()} << 32) |
            (std::uint64_t{text[at + 1].unicode()} << 16) | text[at + 2].unicode();
 }
@@ -18,67 +17,91 @@ std::uint64_t pieceAt(const QString& text, int at) {
 
 void PriceIndex::rebuild(const std::vector<PriceEntry>& prices, int last) {
     clear();
-    m_built = true;
+    m_prices = &prices;
     m_data = prices.data();
     m_last = last;
-    m_prices = &prices;
+    int codeId = -1;
     for (int row = 0; row <= last; ++row) {
-        const PriceEntry& entry = prices[static_cast<std::size_t>(row)];
-        int id = m_selectorIds.value(entry.Selector, -1);
-        if (id < 0) {
-            id = static_cast<int>(m_selectors.size());
-            m_selectorIds.insert(entry.Selector, id);
-            m_selectors.push_back(entry.Selector);
-            for (int at = 0; at + PieceLength <= entry.Selector.size(); ++at) {
-                std::vector<int>& ids = m_byPiece[pieceAt(entry.Selector, at)];
-                if (ids.empty() || ids.back() != id) ids.push_back(id);
+        const QString& code = prices[static_cast<std::size_t>(row)].PartCode;
+        // The table lists a part code's rows together, mostly.
+        if (codeId < 0 || code != m_parts[static_cast<std::size_t>(codeId)].code) {
+            codeId = m_codeIds.value(code, -1);
+            if (codeId < 0) {
+                codeId = static_cast<int>(m_parts.size());
+                m_codeIds.insert(code, codeId);
+                m_parts.emplace_back().code = code;
             }
         }
-        PartRows& part = m_byCode[entry.PartCode];
-        part.rows.push_back(row);
-        part.firstBySelector.try_emplace(id, row);  // keeps the earliest row
+        m_parts[static_cast<std::size_t>(codeId)].rows.push_back(row);
     }
 }
 
-const std::vector<int>& PriceIndex::selectorsContaining(const QString& text) {
-    auto known = m_containing.constFind(text);
-    if (known != m_containing.constEnd()) return *known;
+int PriceIndex::wordId(QStringView word) {
+    auto known = m_wordIds.find(word);
+    if (known != m_wordIds.end()) return known->second;
+    const int id = static_cast<int>(m_words.size());
+    m_words.push_back(word.toString());
+    m_wordIds.emplace(QStringView(m_words.back()), id);  // a text's storage never moves
+    for (qsizetype at = 0; at + PieceLength <= word.size(); ++at) {
+        std::vector<int>& ids = m_byPiece[pieceAt(word, at)];
+        if (ids.empty() || ids.back() != id) ids.push_back(id);  // a piece twice in a word
+    }
+    return id;
+}
 
-    // Every selector that contains the text holds each of its pieces: check the selectors of
-    // the rarest piece.
+void PriceIndex::indexWords(PartRows& part) {
+    part.indexed = true;
+    for (int row : part.rows) {
+        const QStringView selector((*m_prices)[static_cast<std::size_t>(row)].Selector);
+        for (qsizetype start = 0; start < selector.size();) {
+            qsizetype end = selector.indexOf(u' ', start);
+            if (end < 0) end = selector.size();
+            if (end > start) {
+                const int word = wordId(selector.sliced(start, end - start));
+                if (!part.firstRow.contains(word)) part.firstRow.insert(word, row);
+            }
+            start = end + 1;
+        }
+    }
+}
+
+const std::vector<int>& PriceIndex::wordsContaining(const QString& text) {
+    Containing& known = m_containing[text];
+    if (known.wordCount == m_words.size()) return known.ids;
+
+    // Indexing a part code since the last look-up may have brought new words: look again. A
+    // word that contains the text holds each of its pieces: check the words of the rarest.
+    known.wordCount = m_words.size();
+    known.ids.clear();
     const std::vector<int>* fewest = nullptr;
-    for (int at = 0; at + PieceLength <= text.size(); ++at) {
-        auto ids = m_byPiece.find(pieceAt(text, at));
-        if (ids == m_byPiece.end()) {
-            fewest = nullptr;
-            break;
-        }
-        if (!fewest || ids->second.size() < fewest->size()) fewest = &ids->second;
+    for (qsizetype at = 0; at + PieceLength <= text.size(); ++at) {
+        auto holders = m_byPiece.constFind(pieceAt(text, at));
+        if (holders == m_byPiece.constEnd()) return known.ids;
+        if (!fewest || holders->size() < fewest->size()) fewest = &*holders;
     }
-    std::vector<int> found;
-    if (fewest) {
-        for (int id : *fewest) {
-            if (m_selectors[static_cast<std::size_t>(id)].contains(text)) found.push_back(id);
-        }
+    for (int id : *fewest) {
+        if (m_words[static_cast<std::size_t>(id)].contains(text)) known.ids.push_back(id);
     }
-    return *m_containing.insert(text, std::move(found));
+    return known.ids;
 }
 
 int PriceIndex::find(const QString& code, const QString& selector) {
-    auto part = m_byCode.find(code);
-    if (part == m_byCode.end()) return -1;
+    const int codeId = m_codeIds.value(code, -1);
+    if (codeId < 0) return -1;
+    PartRows& part = m_parts[static_cast<std::size_t>(codeId)];
 
-    if (selector.size() < PieceLength) {
-        for (int row : part->rows) {
+    if (selector.size() < PieceLength || selector.contains(u' ')) {
+        for (int row : part.rows) {
             if ((*m_prices)[static_cast<std::size_t>(row)].Selector.contains(selector)) return row;
         }
         return -1;
     }
 
+    if (!part.indexed) indexWords(part);
     int first = INT_MAX;
-    for (int id : selectorsContaining(selector)) {
-        auto row = part->firstBySelector.find(id);
-        if (row != part->firstBySelector.end()) first = std::min(first, row->second);
+    for (int word : wordsContaining(selector)) {
+        auto row = part.firstRow.constFind(word);
+        if (row != part.firstRow.constEnd()) first = std::min(first, *row);
     }
     return first == INT_MAX ? -1 : first;
 }

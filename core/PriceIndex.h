@@ -3,13 +3,17 @@
 // in table order, whose PartCode equals the part code exactly and whose Selector contains the
 // selector (a case-sensitive substring test; an empty selector is contained in every row).
 //
-// Every result of a sizing run prices a dozen parts, so scanning the whole table for each would
-// cost results x price rows. The index finds the same row from the part code's rows alone, and
-// finds the rows whose selector contains a given text through the three-character pieces of
-// the distinct selector texts, checking each candidate with the full substring test.
+// Every result of a sizing run prices several parts, so scanning the whole table for each would
+// cost results x price rows. The index finds the same row without a scan. A selector that holds
+// no blank can only lie within one blank-free word of a row's selector, so the index keeps, for
+// each part code, the first row whose selector holds each word, and finds the words containing
+// a text through their three-character pieces, each candidate checked with the full substring
+// test. A part code's rows are read for their words when the code is first looked up; texts
+// with a blank, or too short for a piece, are looked up by scanning the part code's rows.
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +31,7 @@ public:
     /// Whether the index was built from this storage and last index (a reload into the same
     /// storage with the same count is not seen: the loader rebuilds the index itself).
     bool builtFrom(const std::vector<PriceEntry>& prices, int last) const {
-        return m_built && m_data == prices.data() && m_last == last;
+        return m_prices == &prices && m_data == prices.data() && m_last == last;
     }
 
     /// The index of the first matching row, or -1 when no row matches.
@@ -37,21 +41,33 @@ public:
 
 private:
     struct PartRows {
-        std::vector<int> rows;  // every row with this part code, in table order
-        std::unordered_map<int, int> firstBySelector;  // distinct selector id -> its first row
+        QString code;
+        std::vector<int> rows;     // every row with this part code, in table order
+        bool indexed = false;      // firstRow holds the words of every row
+        QHash<int, int> firstRow;  // word id -> the first row whose selector holds the word
+    };
+    /// The words that contain a looked-up text, found when `wordCount` words were known.
+    struct Containing {
+        std::size_t wordCount = 0;
+        std::vector<int> ids;
+    };
+    struct ViewHash {
+        std::size_t operator()(QStringView text) const { return qHash(text); }
     };
 
-    const std::vector<int>& selectorsContaining(const QString& text);
+    void indexWords(PartRows& part);
+    int wordId(QStringView word);
+    const std::vector<int>& wordsContaining(const QString& text);
 
-    bool m_built = false;
+    const std::vector<PriceEntry>* m_prices = nullptr;
     const PriceEntry* m_data = nullptr;
     int m_last = -1;
-    const std::vector<PriceEntry>* m_prices = nullptr;
-    QHash<QString, PartRows> m_byCode;
-    std::vector<QString> m_selectors;  // distinct selector texts, by id
-    QHash<QString, int> m_selectorIds;
-    std::unordered_map<std::uint64_t, std::vector<int>> m_byPiece;  // piece -> selector ids
-    QHash<QString, std::vector<int>> m_containing;  // looked-up text -> selector ids
+    QHash<QString, int> m_codeIds;
+    std::vector<PartRows> m_parts;  // by code id
+    std::vector<QString> m_words;   // distinct words of the indexed codes, by id
+    std::unordered_map<QStringView, int, ViewHash> m_wordIds;  // views of m_words' texts
+    QHash<std::uint64_t, std::vector<int>> m_byPiece;  // piece -> ids of the words holding it
+    QHash<QString, Containing> m_containing;           // looked-up texts
 };
 
 }  // namespace veldrin

@@ -32,12 +32,19 @@ void SizeActuators() {
     DataAccess->Rezur_Filter();
     PriceLookup.rebuild(Prices, PriceCount);
 
+    const auto tested = [](int i, int j) {
+        return AppData.CarrierSelected[static_cast<std::size_t>(j)] == 1 &&
+               carrierOffered(Catalogue[static_cast<std::size_t>(i)], j);
+    };
+    std::size_t count = 0;
+    for (int i = 0; i <= CatalogueCount; ++i) {
+        for (int j = 0; j < 5; ++j) count += tested(i, j) ? 1 : 0;
+    }
+    Results.reserve(count);
+
     for (int i = 0; i <= CatalogueCount; ++i) {
         for (int j = 0; j < 5; ++j) {
-            if (AppData.CarrierSelected[static_cast<std::size_t>(j)] != 1 ||
-                !carrierOffered(Catalogue[static_cast<std::size_t>(i)], j)) {
-                continue;
-            }
+            if (!tested(i, j)) continue;
             ++ResultCount;
             ResizeToLast(Results, ResultCount);
             InitResult();

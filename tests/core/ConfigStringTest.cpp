@@ -481,16 +481,18 @@ TEST_F(ConfigStringTest, AddPartLines) {
 // The index must find exactly the row the first-match scan of the table finds.
 TEST(PriceIndex, FindsTheRowOfTheFirstMatchScan) {
     std::mt19937 random(7);
-    const QString letters = "ABD1";
+    // Few letters, so that texts often contain one another; blanks make selectors of several
+    // words and selectors looked up with a blank.
+    const QString letters = "ABD1 ";
     auto text = [&](int maxLength) {
         QString t;
         const int n = std::uniform_int_distribution<int>(0, maxLength)(random);
-        for (int i = 0; i < n; ++i) t += letters[std::uniform_int_distribution<int>(0, 3)(random)];
+        for (int i = 0; i < n; ++i) t += letters[std::uniform_int_distribution<int>(0, 4)(random)];
         return t;
     };
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 40; ++round) {
         std::vector<PriceEntry> prices;
-        for (int i = 0; i < 60; ++i) prices.push_back({text(7), text(1), float(i), {}});
+        for (int i = 0; i < 60; ++i) prices.push_back({text(12), text(1), float(i), {}});
         prices.push_back({"never indexed", "A", 1, {}});  // storage past the last index
         const int last = static_cast<int>(prices.size()) - 2;
         PriceIndex index;
