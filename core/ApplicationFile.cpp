@@ -6,9 +6,11 @@
 #include "core/ChangeTest.h"
 #include "core/Common.h"
 #include "core/FileItems.h"
+#include "core/LanguageText.h"
 #include "core/MainWindowLink.h"
 #include "core/NumberText.h"
 #include "core/State.h"
+#include "core/TextIds.h"
 
 namespace veldrin {
 namespace {
@@ -343,7 +345,7 @@ QString TitleWithFile(const QString& title, const QString& fileName) {
 
 }  // namespace
 
-QString ProgramTitle() { return QStringLiteral("Quorvane Pneumatic Sizing and Selection"); }
+QString ProgramTitle() { return QString::fromLatin1(WindowTitleText.English); }
 
 float ApplicationFileVersion(const QString& versionText) {
     const qsizetype word = versionText.indexOf(QLatin1String("Version"));
@@ -440,7 +442,9 @@ bool SaveApplication(const QString& FileName, QString* error) {
                         error)) {
         return false;
     }
-    MainWindow().SetCaption(TitleWithFile(ProgramTitle(), FileName));
+    QString title = ProgramTitle();
+    if (FrenchLanguage()) title = FrenchTexts().Text(WindowTitleText.Id, title);
+    MainWindow().SetCaption(TitleWithFile(title, FileName));
     TakeSnapshot();
     return true;
 }

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "DbFixture.h"
 #include "SampleApplication.h"
 #include "core/ApplicationFile.h"
 #include "core/ChangeTest.h"
+#include "core/LanguageText.h"
 #include "core/MainWindowLink.h"
+#include "core/PneumaticData.h"
 #include "core/State.h"
 
 using namespace veldrin;
@@ -554,4 +557,26 @@ TEST_F(ApplicationFileTest, UnitSystemIsWrittenAsTheProgramUsesIt) {
     EXPECT_TRUE(Read(Path("u.qyb")).startsWith("\"Pneumatic Version 3.1\"\r\n\"English\"\r\n"));
     ASSERT_TRUE(LoadApplication(Path("u.qyb"), nullptr));
     EXPECT_EQ(Settings.UnitSystem, "English");
+}
+
+TEST_F(ApplicationFileTest, FrenchTitleAfterASaveEnglishAfterALoad) {
+    test::FixtureFolder folder;
+    folder.Build(LanguageFileName,
+                 {test::DataSql("QueryDefs.sql"), test::DataSql("MultiLang/Schema.sql"),
+                  "INSERT INTO LanguageTexts VALUES (380, 'Dimensionnement pneumatique');"},
+                 false);
+    Settings.Language = "French";
+    test::FillSampleApplication();
+    const QString path = Path("fr.qyb");
+    ASSERT_TRUE(SaveApplication(path, nullptr));
+    EXPECT_EQ(MainWindowRecorder().Caption, "Dimensionnement pneumatique - " + path);
+    EXPECT_FALSE(DataAccess);  // the language object is released after the title
+
+    ASSERT_TRUE(LoadApplication(path, nullptr));
+    EXPECT_EQ(MainWindowRecorder().Caption, kTitle + path);
+
+    // A language database without the text leaves the English title.
+    QFile::remove(folder.Path(LanguageFileName));
+    ASSERT_TRUE(SaveApplication(path, nullptr));
+    EXPECT_EQ(MainWindowRecorder().Caption, kTitle + path);
 }

@@ -1,0 +1,88 @@
+#include "results/controls/AllDialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include "results/controls/ReportPrinter.h"
+
+namespace veldrin {
+
+AllDialogs::AllDialogs(QWidget* parent) : QObject(parent) {}
+
+AllDialogs::~AllDialogs() = default;
+
+QStringList AllDialogs::NameFilters(const QString& filter) {
+    static const QRegularExpression patternPart(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString label = parts[i].trimmed();
+        label.remove(patternPart);
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = p.trimmed();
+            // "*.*" stands for every file, also those without an extension.
+            patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        }
+        result << QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')));
+    }
+    return result;
+}
+
+QWidget* AllDialogs::dialogParent() const { return qobject_cast<QWidget*>(parent()); }
+
+bool AllDialogs::finish(bool accepted) {
+    if (!accepted && m_cancelError) throw DialogCancelled();
+    return accepted;
+}
+
+namespace {
+
+/// Asks the script in force, if any. Returns nothing when no script is in force.
+std::optional<DialogAnswer> Scripted(DialogRequest request) {
+    auto* script = DialogScript::Current();
+    if (!script) return std::nullopt;
+    return script->Take(std::move(request)).value_or(DialogAnswer::Cancelled());
+}
+
+}  // namespace
+
+bool AllDialogs::showFile(bool save) {
+    if (auto answer = Scripted({save ? DialogRequest::Save : DialogRequest::Open, m_filter,
+                                m_filterIndex, m_flags, m_cancelError, m_fileName})) {
+        if (!answer->Cancel) m_fileName = answer->Path;
+        return finish(!answer->Cancel);
+    }
+    QFileDialog dialog(dialogParent());
+    // Save keeps the dialog's question before an existing file is replaced. Open takes any name:
+    // a missing file fails in the reader.
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = NameFilters(m_filter);
+    dialog.setNameFilters(filters);
+    if (m_filterIndex >= 1 && m_filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[m_filterIndex - 1]);
+    }
+    if (!m_fileName.isEmpty()) dialog.selectFile(m_fileName);
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (accepted) m_fileName = dialog.selectedFiles().constFirst();
+    return finish(accepted);
+}
+
+bool AllDialogs::showPrinter() {
+    if (auto answer = Scripted({DialogRequest::Printer, m_filter, m_filterIndex, m_flags,
+                                m_cancelError, m_fileName})) {
+        return finish(!answer->Cancel);
+    }
+    QPrintDialog dialog(&ReportPrinter(), dialogParent());
+    if (m_flags & PrintSetupFlag) {
+        // The print-setup form: printer, paper and orientation only.
+        dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    }
+    return finish(dialog.exec() == QDialog::Accepted);
+}
+
+}  // namespace veldrin

@@ -1,0 +1,37 @@
+#include "results/controls/CenterForm.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QWidget>
+
+#include "core/Common.h"
+#include "results/controls/Twips.h"
+
+namespace veldrin {
+
+void CenterForm(QWidget& window) {
+    // A page is a child of its sub-window in the page area: that frame is what moves.
+    QWidget* target = &window;
+    if (!window.isWindow()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) target = sub;
+    }
+
+    if (!target->isMaximized() && !target->isFullScreen()) {
+        if (!target->testAttribute(Qt::WA_Resized)) target->adjustSize();
+        QScreen* screen = target->screen() ? target->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+        const QSize frame = target->frameGeometry().size();
+        const FormPlacement place =
+            CenterFormPlacement(PixelsToTwips(area.width()), PixelsToTwips(area.height()),
+                                PixelsToTwips(frame.width()), PixelsToTwips(frame.height()));
+        QPoint topLeft(TwipsToPixels(place.Left), TwipsToPixels(place.Top));
+        if (target->isWindow()) topLeft += area.topLeft();
+        target->move(topLeft);
+    }
+    target->raise();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace veldrin

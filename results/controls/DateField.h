@@ -1,0 +1,26 @@
+#pragma once
+// DateField: an entry field for a date, shown in the desktop's short date format with a
+// four-digit year and a calendar to pick from.
+//
+//   auto* expires = new DateField(this);
+//   expires->setDate(AppData.QuoteExpires.date());
+//   connect(expires, &QDateEdit::dateChanged, this, &AllReport::Expires_Change);
+//
+// dateChanged fires whenever the date changes, also when code sets it.
+
+#include <QDateEdit>
+
+namespace veldrin {
+
+class DateField final : public QDateEdit {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DateField)
+public:
+    explicit DateField(QWidget* parent = nullptr);
+    ~DateField() override;
+
+    /// The short date format the field shows, e.g. "M/d/yyyy" or "dd/MM/yyyy".
+    static QString ShortDateFormat();
+};
+
+}  // namespace veldrin

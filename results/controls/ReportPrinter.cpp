@@ -1,0 +1,12 @@
+#include "results/controls/ReportPrinter.h"
+
+#include <QPrinter>
+
+namespace veldrin {
+
+QPrinter& ReportPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+}  // namespace veldrin

@@ -1,0 +1,76 @@
+#include "shell/PageTable.h"
+
+#include <QWidget>
+#include <algorithm>
+
+// Step 0: units.
+#include "shell/PASelect.h"
+// Step 10: series, carriers, orientation and stroke.
+#include "profile/RezurLoadOrient.h"
+// Step 20: motion profile.
+#include "profile/AllAdvPrf.h"
+// Step 30: results.
+
+// Step 40: accessories.
+
+// Step 45: switches.
+
+// Step 80: quote report.
+
+// Step 90: data report.
+
+// Step 100: motion report.
+
+// Step 110: loads report.
+
+namespace veldrin {
+
+PageTable::PageTable()
+    : m_entries{
+          // Step 0: units.
+          {QStringLiteral("PASelect"), 0, MakePage<PASelect>},
+          // Step 10: series, carriers, orientation and stroke.
+          {QStringLiteral("RezurLoadOrient"), 10, MakePage<RezurLoadOrient>},
+          // Step 20: motion profile.
+          {QStringLiteral("AllAdvPrf"), 20, MakePage<AllAdvPrf>},
+          // Step 30: results.
+          {QStringLiteral("RezurResults"), 30, nullptr},
+          // Step 40: accessories.
+          {QStringLiteral("RezurAcc"), 40, nullptr},
+          // Step 45: switches.
+          {QStringLiteral("RezurSwitches"), 45, nullptr},
+          // Step 80: quote report.
+          {QStringLiteral("AllReport"), 80, nullptr},
+          // Step 90: data report.
+          {QStringLiteral("AllData"), 90, nullptr},
+          // Step 100: motion report.
+          {QStringLiteral("PrintMotion"), 100, nullptr},
+          // Step 110: loads report.
+          {QStringLiteral("PrintLoads"), 110, nullptr},
+      } {}
+
+void PageTable::Register(PageEntry entry) {
+    auto same = std::find_if(m_entries.begin(), m_entries.end(),
+                             [&](const PageEntry& e) { return e.Name == entry.Name; });
+    if (same != m_entries.end()) {
+        *same = std::move(entry);
+    } else {
+        m_entries.push_back(std::move(entry));
+    }
+}
+
+const PageEntry* PageTable::Find(const QString& name) const {
+    for (const PageEntry& e : m_entries) {
+        if (e.Name == name && e.Create) return &e;
+    }
+    return nullptr;
+}
+
+const PageEntry* PageTable::Find(int stepCode) const {
+    for (const PageEntry& e : m_entries) {
+        if (e.StepCode == stepCode && e.Create) return &e;
+    }
+    return nullptr;
+}
+
+}  // namespace veldrin

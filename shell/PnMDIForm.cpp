@@ -1,0 +1,633 @@
+#include "shell/PnMDIForm.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/ApplicationFile.h"
+#include "core/ChangeTest.h"
+#include "core/Common.h"
+#include "core/LanguageText.h"
+#include "core/Messages.h"
+#include "core/TextIds.h"
+#include "core/PneumaticData.h"
+#include "core/State.h"
+#include "results/controls/AllDialogs.h"
+#include "results/controls/FrenchCaptions.h"
+#include "results/controls/MessageBoxes.h"
+#include "results/controls/Twips.h"
+#include "shell/LogoDiscl.h"
+#include "shell/SettingsFile.h"
+#include "shell/api/PageProtocol.h"
+
+namespace veldrin {
+namespace {
+
+// The strip along the bottom of the window, and the designed places of its controls (twips).
+constexpr double StripHeight = 735;
+constexpr double ButtonWidth = 1335;
+constexpr double ButtonHeight = 375;
+constexpr double ButtonTop = 60;
+constexpr double DesignedPreviousLeft = 5160;
+constexpr double DesignedNextLeft = 6660;
+constexpr double HintTop = 465;
+
+const QString OpenFilter = QStringLiteral("All Files (*.*) |*.*| Sizing Files (*.qyb) |*.qyb");
+const QString SaveAsFilter = QStringLiteral("All Files (*.*) |*.*|Sizing Files (*.qyb) |*.qyb");
+
+/// Menu state by FurthestStep: the Program Flow items and their toolbar buttons.
+struct FlowRow {
+    int FurthestStep;
+    bool Orientation;  // mnuOrientation and button 7
+    bool Profile;      // mnuProfile and button 8
+    bool Sizing;       // mnuSizing
+    bool SizeButton;   // button 10
+};
+constexpr FlowRow FlowTable[] = {
+    {0, false, false, false, false}, {10, true, false, false, false},
+    {20, true, true, false, false},  {30, true, true, true, true},
+    {40, true, true, false, true},   {50, true, true, true, true},
+};
+
+/// Menu state by WizardStep, for the steps From to To.
+struct StepRow {
+    int From, To;
+    bool New;          // mnuNew, button 1
+    bool Open;         // mnuOpen, button 2
+    bool Save;         // mnuSave, mnuSaveAs, button 3
+    bool Print;        // mnuPrint, button 5
+    bool ReportSetup;  // mnuReportSetup
+    bool Pdf;          // mnuPDF
+    bool ProfileEdit;  // mnuProfileEdit
+    bool Previous;     // btnPrevious shown
+    bool Next;         // btnNext shown
+};
+constexpr StepRow StepTable[] = {
+    {0, 0, false, true, false, false, false, false, false, false, true},
+    {10, 10, false, true, false, false, false, false, false, false, true},
+    {20, 20, true, true, true, false, false, false, true, true, true},
+    {30, 70, true, true, true, false, false, false, false, true, true},
+    {80, 80, true, true, true, true, true, true, false, true, true},
+    {90, 90, true, true, true, true, false, true, false, true, true},
+    {100, 100, true, true, true, true, false, true, false, true, true},
+    {110, 110, true, true, true, true, false, true, false, true, false},
+};
+
+/// A command-line path without one pair of surrounding double quotes.
+QString CommandLinePath(const QStringList& arguments) {
+    QString path = arguments.join(QLatin1Char(' '));
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"'))) {
+        path = path.mid(1, path.size() - 2);
+    }
+    return path;
+}
+
+}  // namespace
+
+std::optional<NavigationPlacement> WideScreenNavigation(double screenWidthTwips) {
+    if (screenWidthTwips <= 8250) return std::nullopt;
+    return NavigationPlacement{screenWidthTwips - 3100, screenWidthTwips - 1590};
+}
+
+PnMDIForm::PnMDIForm(QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), m_arguments(std::move(arguments)) {
+    setObjectName(QStringLiteral("PnMDIForm"));
+    setWindowTitle(ProgramTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/size.svg")));
+
+    m_dialogs = new AllDialogs(this);
+    m_dialogs->setObjectName(QStringLiteral("AllDialogs"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_area = new QMdiArea(central);
+    m_area->setObjectName(QStringLiteral("PageArea"));
+    m_area->setBackground(QColor(128, 128, 128));
+    layout->addWidget(m_area, 1);
+    setCentralWidget(central);
+
+    buildMenus();
+    buildToolbar();
+    buildStrip();
+    layout->addWidget(MDIControls);
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &PnMDIForm::showHelp);
+
+    RegisterMainWindow(this);
+}
+
+PnMDIForm::~PnMDIForm() {
+    if (&MainWindow() == this) RegisterMainWindow(nullptr);
+}
+
+void PnMDIForm::buildMenus() {
+    auto item = [this](QMenu* menu, QAction*& action, const char* name, const QString& caption,
+                       void (PnMDIForm::*command)()) {
+        action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (command) connect(action, &QAction::triggered, this, command);
+    };
+    auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QLatin1String(name));
+    };
+    auto menu = [this](QMenu*& m, const char* name, const QString& caption) {
+        m = menuBar()->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+    };
+
+    menu(mnuFile, "mnuFile", QStringLiteral("File"));
+    item(mnuFile, mnuNew, "mnuNew", QStringLiteral("New"), &PnMDIForm::mnuNew_Click);
+    item(mnuFile, mnuOpen, "mnuOpen", QStringLiteral("Open"), &PnMDIForm::mnuOpen_Click);
+    item(mnuFile, mnuSave, "mnuSave", QStringLiteral("Save"), &PnMDIForm::mnuSave_Click);
+    item(mnuFile, mnuSaveAs, "mnuSaveAs", QStringLiteral("Save As"), &PnMDIForm::mnuSaveAs_Click);
+    separator(mnuFile, "mnuSep0");
+    item(mnuFile, mnuPrintSetup, "mnuPrintSetup", QStringLiteral("Printer Setup"),
+         &PnMDIForm::mnuPrintSetup_Click);
+    item(mnuFile, mnuPrint, "mnuPrint", QStringLiteral("Print"), &PnMDIForm::mnuPrint_Click);
+    separator(mnuFile, "mnuSep1");
+    item(mnuFile, mnuPDF, "mnuPDF", QStringLiteral("Save Report to PDF"), nullptr);
+    separator(mnuFile, "mnuSep2");
+    item(mnuFile, mnuExit, "mnuExit", QStringLiteral("Exit"), &PnMDIForm::mnuExit_Click);
+
+    menu(mnuProgramFlow, "mnuProgramFlow", QStringLiteral("Program Flow"));
+    item(mnuProgramFlow, mnuOrientation, "mnuOrientation",
+         QStringLiteral("Orientation, Stroke, Model, Carrier"), &PnMDIForm::mnuOrientation_Click);
+    item(mnuProgramFlow, mnuProfile, "mnuProfile", QStringLiteral("Motion, Load, Forces"),
+         &PnMDIForm::mnuProfile_Click);
+    item(mnuProgramFlow, mnuSizing, "mnuSizing", QStringLiteral("Size Application"),
+         &PnMDIForm::mnuSizing_Click);
+
+    menu(mnuSettings, "mnuSettings", QStringLiteral("Program Settings"));
+    item(mnuSettings, mnuLanguage, "mnuLanguage", QStringLiteral("Monetary"), nullptr);
+    item(mnuSettings, mnuSystem, "mnuSystem", QStringLiteral("Sizing Settings"), nullptr);
+    item(mnuSettings, mnuReportSetup, "mnuReportSetup", QStringLiteral("Report Setup"), nullptr);
+
+    menu(mnuProfileEdit, "mnuProfileEdit", QStringLiteral("Profile Editing"));
+    auto edit = [&](QAction*& action, const char* name, const QString& caption,
+                    void (PageProtocol::*member)()) {
+        item(mnuProfileEdit, action, name, caption, nullptr);
+        connect(action, &QAction::triggered, this, [this, member] { relay(member); });
+    };
+    edit(mnuDeleteProfile, "mnuDeleteProfile", QStringLiteral("Delete Segment/Profile"),
+         &PageProtocol::btnDeleteMotion);
+    edit(mnuInsertProfile, "mnuInsertProfile", QStringLiteral("Insert Segment/Profile"),
+         &PageProtocol::btnInsertMotion);
+    edit(mnuBreakApart, "mnuBreakApart", QStringLiteral("Break Apart Profile"),
+         &PageProtocol::btnBreakApart);
+    edit(mnuCopySegs, "mnuCopySegs", QStringLiteral("Copy Selected Segments"),
+         &PageProtocol::btnCopySegs);
+    edit(mnuPasteSegs, "mnuPasteSegs", QStringLiteral("Paste Before Selected Segment"),
+         &PageProtocol::btnPasteSegs);
+    edit(mnuPasteEnd, "mnuPasteEnd", QStringLiteral("Paste At End of Profile"),
+         &PageProtocol::btnPasteEnd);
+
+    menu(mnuAbout, "mnuAbout", QStringLiteral("About"));
+    item(mnuAbout, mnuVersion, "mnuVersion", QStringLiteral("Version and Links"), nullptr);
+}
+
+void PnMDIForm::buildToolbar() {
+    ElToolbar = addToolBar(QStringLiteral("Toolbar"));
+    ElToolbar->setObjectName(QStringLiteral("ElToolbar"));
+    ElToolbar->setMovable(false);
+    ElToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ElToolbar->setIconSize(QSize(24, 24));
+    struct Button {
+        const char* caption;  // nullptr: a separator
+        const char* key;
+        const char* icon;
+    };
+    constexpr Button buttons[] = {
+        {"New", "New", "new"},
+        {"Open", "Open", "open"},
+        {"Save", "Save", "save"},
+        {nullptr, nullptr, nullptr},
+        {"Print", "Print", "print"},
+        {nullptr, nullptr, nullptr},
+        {"Actuator", "Actuator", "actuator"},
+        {"Motion", "Motion", "motion"},
+        {nullptr, nullptr, nullptr},
+        {"Size", "Results", "size"},
+    };
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        const Button& b = buttons[i];
+        QAction* action = nullptr;
+        if (b.caption) {
+            action = ElToolbar->addAction(
+                QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(b.icon))),
+                QLatin1String(b.caption));
+            action->setData(QLatin1String(b.key));
+        } else {
+            action = ElToolbar->addSeparator();
+        }
+        action->setObjectName(QStringLiteral("ElToolbarButton%1").arg(i + 1));
+        m_buttons[i] = action;
+    }
+    connect(ElToolbar, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { ElToolbar_ButtonClick(action->data().toString()); });
+}
+
+void PnMDIForm::buildStrip() {
+    MDIControls = new QWidget(this);
+    MDIControls->setObjectName(QStringLiteral("MDIControls"));
+    MDIControls->setFixedHeight(TwipsToPixels(StripHeight));
+    MDIControls->setAutoFillBackground(true);
+    QPalette grey = MDIControls->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    MDIControls->setPalette(grey);
+
+    auto button = [this](QPushButton*& b, const char* name, const QString& caption, double left) {
+        b = new QPushButton(caption, MDIControls);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(TwipsToPixels(left), TwipsToPixels(ButtonTop), TwipsToPixels(ButtonWidth),
+                       TwipsToPixels(ButtonHeight));
+    };
+    button(btnPrevious, "btnPrevious", QStringLiteral("Previous"), DesignedPreviousLeft);
+    button(btnNext, "btnNext", QStringLiteral("Next"), DesignedNextLeft);
+    connect(btnPrevious, &QPushButton::clicked, this, &PnMDIForm::btnPrevious_Click);
+    connect(btnNext, &QPushButton::clicked, this, &PnMDIForm::btnNext_Click);
+
+    Presslbl = new QLabel(QStringLiteral("Press F1 for Help"), MDIControls);
+    Presslbl->setObjectName(QStringLiteral("Presslbl"));
+    Presslbl->setAlignment(Qt::AlignCenter);
+}
+
+void PnMDIForm::placeNavigation() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        if (auto place = WideScreenNavigation(PixelsToTwips(screen->geometry().width()))) {
+            btnPrevious->move(TwipsToPixels(place->PreviousLeft), btnPrevious->y());
+            btnNext->move(TwipsToPixels(place->NextLeft), btnNext->y());
+        }
+    }
+    // The hint stands under the two buttons; a longer (French) hint grows to the left.
+    const int right = btnNext->geometry().right();
+    const int width = std::max(right - btnPrevious->x(), Presslbl->sizeHint().width());
+    Presslbl->setGeometry(right - width, TwipsToPixels(HintTop), width,
+                          TwipsToPixels(StripHeight - HintTop));
+}
+
+void PnMDIForm::showHelp() {
+    if (QFileInfo::exists(m_helpFile)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
+    } else {
+        ShowMessage(this, QStringLiteral("The help file %1 could not be found.")
+                              .arg(QDir::toNativeSeparators(m_helpFile)));
+    }
+}
+
+bool PnMDIForm::MDIForm_Load() {
+    // Maximised also where no window manager does it.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    placeNavigation();
+    ElToolbar->hide();
+    m_helpFile = ProgramFile(QStringLiteral("ElectricHelp.chm"));
+    ReadSettingsFile(ProgramFile(SettingsFileName), Settings);
+
+    {
+        LogoDiscl disclaimer(*this, this);
+        disclaimer.exec();
+    }
+    if (DisclaimerDeclined) {
+        close();
+        return false;
+    }
+
+    // A file named on the command line opens as Open would, but keeps the file name empty, and
+    // one that cannot be read is dropped without a word.
+    if (!m_arguments.isEmpty()) openFile(CommandLinePath(m_arguments), true);
+
+    LoadLanguages();
+    return true;
+}
+
+void PnMDIForm::LoadLanguages() {
+    if (!FrenchLanguage()) {
+        FillMessages(nullptr);
+        return;
+    }
+    FrenchTexts french;
+    ApplyFrenchCaptions(*this, PnMDIFormTexts, french);
+    // In French the toolbar shows only its pictures.
+    for (QAction* button : m_buttons) button->setText(QString());
+    FillMessages(&french);
+    placeNavigation();
+}
+
+bool PnMDIForm::MDIForm_Unload() {
+    if (m_ended) return true;
+
+    // The pages close first, each through its own unload steps.
+    const QWidget* shown = ActivePage();
+    const QString shownName = shown ? shown->objectName() : QString();
+    while (QWidget* page = ActivePage()) {
+        activeProtocol()->RemoteUnload();
+        if (ActivePage() == page) UnloadPage(*page);
+    }
+
+    emptyStoredResults();
+    writeSettings();
+
+    if (!DisclaimerDeclined && ApplicationChanged() &&
+        ShowMessage(this, Messages[25], QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        // A cancelled dialog ends the program all the same; a failed save keeps it open.
+        if (saveAs() == SaveResult::Failed) {
+            if (!shownName.isEmpty()) ShowPage(shownName);
+            return false;
+        }
+    }
+
+    m_ended = true;
+    emit programEnded();
+    return true;
+}
+
+void PnMDIForm::closeEvent(QCloseEvent* event) {
+    if (MDIForm_Unload()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void PnMDIForm::emptyStoredResults() {
+    // The exit goes on when the catalogue is missing, locked or read-only.
+    try {
+        DataAccess = std::make_unique<PneumaticData>();
+        DataAccess->EmptyTemp();
+    } catch (const DbError&) {
+    }
+    DataAccess.reset();
+}
+
+void PnMDIForm::writeSettings() {
+    // A program folder that cannot be written loses the settings, not the save question.
+    QString error;
+    WriteSettingsFile(ProgramFile(SettingsFileName), Settings, &error);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu state
+
+void PnMDIForm::UpdateMenus() {
+    for (const FlowRow& row : FlowTable) {
+        if (row.FurthestStep != AppData.FurthestStep) continue;
+        mnuOrientation->setEnabled(row.Orientation);
+        m_buttons[6]->setEnabled(row.Orientation);
+        mnuProfile->setEnabled(row.Profile);
+        m_buttons[7]->setEnabled(row.Profile);
+        mnuSizing->setEnabled(row.Sizing);
+        m_buttons[9]->setEnabled(row.SizeButton);
+    }
+    for (const StepRow& row : StepTable) {
+        if (AppData.WizardStep < row.From || AppData.WizardStep > row.To) continue;
+        mnuNew->setEnabled(row.New);
+        m_buttons[0]->setEnabled(row.New);
+        mnuOpen->setEnabled(row.Open);
+        m_buttons[1]->setEnabled(row.Open);
+        mnuSave->setEnabled(row.Save);
+        mnuSaveAs->setEnabled(row.Save);
+        m_buttons[2]->setEnabled(row.Save);
+        mnuPrint->setEnabled(row.Print);
+        m_buttons[4]->setEnabled(row.Print);
+        mnuReportSetup->setEnabled(row.ReportSetup);
+        mnuPDF->setEnabled(row.Pdf);
+        mnuProfileEdit->menuAction()->setEnabled(row.ProfileEdit);
+        btnPrevious->setVisible(row.Previous);
+        btnNext->setVisible(row.Next);
+    }
+}
+
+void PnMDIForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+void PnMDIForm::SetNextVisible(bool visible) { btnNext->setVisible(visible); }
+void PnMDIForm::SetPreviousVisible(bool visible) { btnPrevious->setVisible(visible); }
+void PnMDIForm::SetToolbarVisible(bool visible) { ElToolbar->setVisible(visible); }
+void PnMDIForm::SetPrintEnabled(bool enabled) { mnuPrint->setEnabled(enabled); }
+void PnMDIForm::SetPdfEnabled(bool enabled) { mnuPDF->setEnabled(enabled); }
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+
+QWidget* PnMDIForm::ShowPage(const QString& name) {
+    const PageEntry* entry = m_pages.Find(name);
+    if (!entry) return nullptr;
+    std::unique_ptr<QWidget> created = entry->Create(*this);
+    auto* protocol = dynamic_cast<PageProtocol*>(created.get());
+    Q_ASSERT_X(protocol, "ShowPage", "a page must implement the page protocol");
+    if (!protocol) return nullptr;
+    QPointer<QWidget> page = created.get();
+    page->setObjectName(entry->Name);
+
+    // Pages have no frame of their own: the wizard's commands open and close them.
+    QMdiSubWindow* sub = m_area->addSubWindow(created.release(), Qt::FramelessWindowHint);
+    sub->setWindowTitle(page->windowTitle());
+    m_open.push_back(page);
+    sub->showMaximized();
+    protocol->Form_Load();
+    return page && std::find(m_open.begin(), m_open.end(), page) != m_open.end() ? page.data()
+                                                                                 : nullptr;
+}
+
+QWidget* PnMDIForm::ShowPage(int stepCode) {
+    const PageEntry* entry = m_pages.Find(stepCode);
+    return entry ? ShowPage(entry->Name) : nullptr;
+}
+
+QWidget* PnMDIForm::OpenPage(const QString& name) const {
+    for (const QPointer<QWidget>& page : m_open) {
+        if (page && page->objectName() == name) return page;
+    }
+    return nullptr;
+}
+
+QWidget* PnMDIForm::ActivePage() const {
+    for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) {
+        if (*it) return *it;
+    }
+    return nullptr;
+}
+
+void PnMDIForm::UnloadPage(QWidget& page) {
+    m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
+                                [&](const QPointer<QWidget>& p) { return !p || p == &page; }),
+                 m_open.end());
+    // Destroyed once the handler that closed it has returned.
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget());
+    if (!frame) frame = &page;
+    frame->hide();
+    frame->deleteLater();
+}
+
+PageProtocol* PnMDIForm::activeProtocol() const {
+    return dynamic_cast<PageProtocol*>(ActivePage());
+}
+
+void PnMDIForm::relay(void (PageProtocol::*member)()) {
+    if (PageProtocol* page = activeProtocol()) (page->*member)();
+}
+
+void PnMDIForm::showFlowPage(const QString& name) {
+    if (!m_pages.Find(name)) return;
+    relay(&PageProtocol::RemoteUnload);
+    ShowPage(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands relayed to the page shown
+
+void PnMDIForm::btnNext_Click() {
+    if (!FormLoading) relay(&PageProtocol::btnNext_Click);
+}
+
+void PnMDIForm::btnPrevious_Click() {
+    if (!FormLoading) relay(&PageProtocol::btnPrevious_Click);
+}
+
+void PnMDIForm::mnuPrint_Click() { relay(&PageProtocol::btnPrint_Click); }
+
+void PnMDIForm::btnCutSegs() { relay(&PageProtocol::btnCutSegs); }
+
+void PnMDIForm::mnuOrientation_Click() { showFlowPage(QStringLiteral("RezurLoadOrient")); }
+
+void PnMDIForm::mnuProfile_Click() { showFlowPage(QStringLiteral("AllAdvPrf")); }
+
+void PnMDIForm::mnuSizing_Click() { showFlowPage(QStringLiteral("RezurResults")); }
+
+void PnMDIForm::ElToolbar_ButtonClick(const QString& key) {
+    if (key == QLatin1String("New")) {
+        mnuNew_Click();
+    } else if (key == QLatin1String("Open")) {
+        mnuOpen_Click();
+    } else if (key == QLatin1String("Save")) {
+        mnuSave_Click();
+    } else if (key == QLatin1String("Print")) {
+        mnuPrint_Click();
+    } else if (key == QLatin1String("Actuator")) {
+        mnuOrientation_Click();
+    } else if (key == QLatin1String("Motion")) {
+        mnuProfile_Click();
+    } else if (key == QLatin1String("Results")) {
+        mnuSizing_Click();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// File commands
+
+bool PnMDIForm::askToSave() {
+    return ApplicationChanged() &&
+           ShowMessage(this, Messages[25], QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void PnMDIForm::mnuNew_Click() {
+    if (askToSave()) save();
+    if (ShowMessage(this, Messages[26], QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    m_dialogs->setFileName(QString());
+    NewApplication();
+    relay(&PageProtocol::RemoteUnload);
+    ShowPage(QStringLiteral("PASelect"));
+}
+
+void PnMDIForm::mnuOpen_Click() {
+    if (askToSave()) save();  // a cancelled save does not stop the Open
+    const QString previous = m_dialogs->fileName();
+    m_dialogs->setFilter(OpenFilter);
+    m_dialogs->setFilterIndex(2);
+    m_dialogs->setFlags(0);
+    m_dialogs->setCancelError(true);
+    try {
+        m_dialogs->showOpen();
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    const QString path = m_dialogs->fileName();
+    // A file that cannot be read leaves the application and its file name as they were.
+    m_dialogs->setFileName(previous);
+    openFile(path, false);
+}
+
+void PnMDIForm::openFile(const QString& path, bool quiet) {
+    QString error;
+    if (!LoadApplication(path, &error)) {
+        if (!quiet) {
+            ShowMessage(this,
+                        QStringLiteral("The file %1 could not be opened.\n%2")
+                            .arg(QDir::toNativeSeparators(path), error),
+                        QMessageBox::Ok, QMessageBox::Warning);
+        }
+        return;
+    }
+    if (!quiet) {
+        m_dialogs->setFileName(path);
+        UpdateMenus();
+    }
+}
+
+void PnMDIForm::mnuSave_Click() { save(); }
+
+void PnMDIForm::mnuSaveAs_Click() { saveAs(); }
+
+PnMDIForm::SaveResult PnMDIForm::save() {
+    if (m_dialogs->fileName().isEmpty()) return saveAs();
+    return saveTo(m_dialogs->fileName()) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+PnMDIForm::SaveResult PnMDIForm::saveAs() {
+    const QString previous = m_dialogs->fileName();
+    m_dialogs->setFilter(SaveAsFilter);
+    m_dialogs->setFilterIndex(2);
+    m_dialogs->setFlags(0);
+    m_dialogs->setCancelError(true);
+    try {
+        m_dialogs->showSave();
+    } catch (const DialogCancelled&) {
+        return SaveResult::Cancelled;
+    }
+    if (saveTo(m_dialogs->fileName())) return SaveResult::Saved;
+    m_dialogs->setFileName(previous);
+    return SaveResult::Failed;
+}
+
+bool PnMDIForm::saveTo(const QString& path) {
+    QString error;
+    if (SaveApplication(path, &error)) return true;
+    ShowMessage(this,
+                QStringLiteral("The application could not be saved to %1.\n%2")
+                    .arg(QDir::toNativeSeparators(path), error),
+                QMessageBox::Ok, QMessageBox::Warning);
+    return false;
+}
+
+void PnMDIForm::mnuPrintSetup_Click() {
+    m_dialogs->setFlags(AllDialogs::PrintSetupFlag);
+    m_dialogs->setCancelError(true);
+    try {
+        m_dialogs->showPrinter();
+    } catch (const DialogCancelled&) {
+    }
+}
+
+void PnMDIForm::mnuExit_Click() { close(); }
+
+}  // namespace veldrin

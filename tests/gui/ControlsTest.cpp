@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLineSeries>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/ApplicationFile.h"
+#include "core/Common.h"
+#include "core/State.h"
+#include "results/controls/AllDialogs.h"
+#include "results/controls/CenterForm.h"
+#include "results/controls/Charts.h"
+#include "results/controls/DateField.h"
+#include "results/controls/MessageBoxes.h"
+#include "results/controls/NumberField.h"
+#include "results/controls/Twips.h"
+#include "results/controls/YesNoField.h"
+
+using namespace veldrin;
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProgramState(); }
+};
+
+/// Types into a fresh field and presses Enter, as a user finishing an entry.
+template <class Field>
+void TypeAndEnter(Field& field, const QString& keys) {
+    field.selectAll();
+    QTest::keyClicks(&field, keys);
+    QTest::keyClick(&field, Qt::Key_Return);
+}
+
+struct TypingCase {
+    const char* name;
+    int decimals;
+    double minimum;
+    double maximum;
+    double start;
+    const char* typed;
+    const char* textWhileTyping;  // what the field shows before Enter
+    const char* textAfter;        // what it shows after Enter
+    double value;
+};
+
+class NumberFieldTyping : public ::testing::TestWithParam<TypingCase> {
+protected:
+    void SetUp() override { ResetProgramState(); }
+};
+
+}  // namespace
+
+TEST_P(NumberFieldTyping, KeepsTheValueWithinItsLimits) {
+    const TypingCase& c = GetParam();
+    NumberField field;
+    field.setDecimals(c.decimals);
+    field.setRange(c.minimum, c.maximum);
+    field.setValue(c.start);
+    field.selectAll();
+    // A backspace first clears the selected text.
+    for (const QChar ch : QString::fromUtf8(c.typed)) {
+        if (ch == QLatin1Char('\b')) {
+            QTest::keyClick(&field, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(&field, QString(ch));
+        }
+    }
+    EXPECT_EQ(field.text(), QString::fromUtf8(c.textWhileTyping));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QString::fromUtf8(c.textAfter));
+    EXPECT_DOUBLE_EQ(field.value(), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberFieldTyping,
+    ::testing::Values(
+        // The exchange rate: three decimals, 0 to 9000000000.
+        TypingCase{"ThreeDecimals", 3, 0, 9e9, 1, "2.5", "2.5", "2.500", 2.5},
+        TypingCase{"FourthDecimalRefused", 3, 0, 9e9, 1, "1.2345", "1.234", "1.234", 1.234},
+        TypingCase{"LettersRefused", 3, 0, 9e9, 1, "x7y", "7", "7.000", 7},
+        TypingCase{"MinusRefusedAtZeroMinimum", 3, 0, 9e9, 1, "-3", "3", "3.000", 3},
+        TypingCase{"AboveMaximumRefused", 3, 0, 9e9, 1, "90000000001", "9000000000",
+                   "9000000000.000", 9e9},
+        TypingCase{"EmptyGoesBack", 3, 0, 9e9, 1.5, "\b", "", "1.500", 1.5},
+        TypingCase{"PointOnlyGoesBack", 3, 0, 9e9, 1.5, ".", ".", "1.500", 1.5},
+        TypingCase{"LeadingPoint", 3, 0, 9e9, 1, ".25", ".25", "0.250", 0.25},
+        TypingCase{"NegativeAllowed", 1, -10, 10, 0, "-2.5", "-2.5", "-2.5", -2.5},
+        TypingCase{"BelowNegativeMinimumRefused", 1, -10, 10, 0, "-11", "-1", "-1.0", -1},
+        // The matching count: 1 to 5000.
+        TypingCase{"WholeAtMaximum", 0, 1, 5000, 5, "5000", "5000", "5000", 5000},
+        TypingCase{"WholeAboveMaximumRefused", 0, 1, 5000, 5, "5001", "500", "500", 500},
+        TypingCase{"WholeBelowMinimumGoesBack", 0, 1, 5000, 5, "0", "0", "5", 5},
+        TypingCase{"WholeNoDecimalPoint", 0, 1, 5000, 5, "1.5", "15", "15", 15}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, NumberFieldSignalsEveryChangeAlsoFromCode) {
+    NumberField field;
+    field.setDecimals(3);
+    field.setRange(0, 9e9);
+    QSignalSpy spy(&field, &NumberField::valueChanged);
+    field.setValue(1);
+    field.setValue(1);  // no change, no signal
+    field.setValue(2.0004);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(field.text(), QStringLiteral("2.000"));
+    EXPECT_DOUBLE_EQ(field.value(), 2.0);  // the value is what the text shows
+    field.setValue(-4);                    // brought to the minimum
+    EXPECT_DOUBLE_EQ(field.value(), 0.0);
+    EXPECT_EQ(spy.count(), 3);
+    // Typing signals as the number grows.
+    spy.clear();
+    TypeAndEnter(field, QStringLiteral("12"));
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_DOUBLE_EQ(spy.at(0).at(0).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(spy.at(1).at(0).toDouble(), 12.0);
+}
+
+TEST_F(ControlsTest, WholeNumberFieldGivesWholeNumbers) {
+    WholeNumberField copies;
+    copies.setRange(1, 50);
+    QSignalSpy spy(&copies, &WholeNumberField::valueChanged);
+    copies.setValue(7);
+    EXPECT_EQ(copies.value(), 7);
+    EXPECT_EQ(copies.text(), QStringLiteral("7"));
+    copies.setValue(99);
+    EXPECT_EQ(copies.value(), 50);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 50);
+    // Leaving the field with an incomplete entry shows the value again.
+    copies.setFocus();
+    copies.selectAll();
+    QTest::keyClick(&copies, Qt::Key_Backspace);
+    EXPECT_EQ(copies.text(), QString());
+    copies.clearFocus();
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&copies, &out);
+    EXPECT_EQ(copies.text(), QStringLiteral("50"));
+}
+
+TEST_F(ControlsTest, DateFieldShowsAFourDigitYearAndSignalsChanges) {
+    DateField date;
+    EXPECT_TRUE(DateField::ShortDateFormat().contains(QLatin1String("yyyy")));
+    EXPECT_FALSE(DateField::ShortDateFormat().contains(QLatin1String("yyyyy")));
+    QSignalSpy spy(&date, &QDateEdit::dateChanged);
+    date.setDate(QDate(2031, 2, 3));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_TRUE(date.text().contains(QLatin1String("2031")));
+}
+
+TEST_F(ControlsTest, YesNoFieldReadsOneOrZero) {
+    YesNoField field(QStringLiteral("Display Failed Actuators"));
+    QSignalSpy spy(&field, &YesNoField::valueChanged);
+    EXPECT_EQ(field.value(), 0);
+    field.setValue(5);
+    EXPECT_EQ(field.value(), 1);
+    QTest::keyClick(&field, Qt::Key_Space);
+    EXPECT_EQ(field.value(), 0);
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(spy.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(spy.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(field.text(), QStringLiteral("Display Failed Actuators"));
+}
+
+TEST_F(ControlsTest, FilterEntriesBecomeNameFilters) {
+    EXPECT_EQ(AllDialogs::NameFilters(
+                  QStringLiteral("All Files (*.*) |*.*| Sizing Files (*.qyb) |*.qyb")),
+              (QStringList{"All Files (*)", "Sizing Files (*.qyb)"}));
+    EXPECT_EQ(AllDialogs::NameFilters(QStringLiteral("PDF Files (*.pdf)|*.pdf")),
+              (QStringList{"PDF Files (*.pdf)"}));
+    EXPECT_EQ(AllDialogs::NameFilters(QStringLiteral("Pictures|*.bmp;*.jpg")),
+              (QStringList{"Pictures (*.bmp *.jpg)"}));
+    EXPECT_TRUE(AllDialogs::NameFilters(QString()).isEmpty());
+}
+
+TEST_F(ControlsTest, DialogsKeepTheFileNameAndReportACancel) {
+    AllDialogs dialogs;
+    DialogScript script;
+    dialogs.setFileName(QStringLiteral("/tmp/old.qyb"));
+    dialogs.setFilter(QStringLiteral("All Files (*.*) |*.*| Sizing Files (*.qyb) |*.qyb"));
+    dialogs.setFilterIndex(2);
+
+    // Without the cancel error a cancel gives false and keeps the name.
+    script.Answer(DialogAnswer::Cancelled());
+    EXPECT_FALSE(dialogs.showOpen());
+    EXPECT_EQ(dialogs.fileName(), QStringLiteral("/tmp/old.qyb"));
+
+    // With it, a cancel throws.
+    dialogs.setCancelError(true);
+    script.Answer(DialogAnswer::Cancelled());
+    EXPECT_THROW(dialogs.showSave(), DialogCancelled);
+    EXPECT_EQ(dialogs.fileName(), QStringLiteral("/tmp/old.qyb"));
+
+    // An accepted dialog puts its path into the file name, which stays for later uses.
+    script.Answer(DialogAnswer::Choose(QStringLiteral("/tmp/new.qyb")));
+    EXPECT_TRUE(dialogs.showSave());
+    EXPECT_EQ(dialogs.fileName(), QStringLiteral("/tmp/new.qyb"));
+
+    // The printer dialog leaves the file name alone.
+    dialogs.setFlags(AllDialogs::PrintSetupFlag);
+    script.Answer(DialogAnswer::Choose(QString()));
+    EXPECT_TRUE(dialogs.showPrinter());
+    EXPECT_EQ(dialogs.fileName(), QStringLiteral("/tmp/new.qyb"));
+
+    ASSERT_EQ(script.Asked.size(), 4u);
+    EXPECT_EQ(script.Asked[0].Type, DialogRequest::Open);
+    EXPECT_EQ(script.Asked[0].FilterIndex, 2);
+    EXPECT_FALSE(script.Asked[0].CancelError);
+    EXPECT_EQ(script.Asked[1].Type, DialogRequest::Save);
+    EXPECT_TRUE(script.Asked[1].CancelError);
+    EXPECT_EQ(script.Asked[2].FileName, QStringLiteral("/tmp/old.qyb"));
+    EXPECT_EQ(script.Asked[3].Type, DialogRequest::Printer);
+    EXPECT_EQ(script.Asked[3].Flags, 64);
+    EXPECT_EQ(script.Unexpected, 0);
+
+    // A dialog nobody answers is a cancel, and counts.
+    EXPECT_THROW(dialogs.showOpen(), DialogCancelled);
+    EXPECT_EQ(script.Unexpected, 1);
+}
+
+TEST_F(ControlsTest, MessageBoxesCarryTheProgramTitle) {
+    MessageScript script;
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("Need to select an actuator")), QMessageBox::Ok);
+    script.Answer(QMessageBox::Yes);
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("Save?"), QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::Yes);
+    // Unanswered: the box's No.
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("Again?"), QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::No);
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("Sure?"), QMessageBox::Ok | QMessageBox::Cancel,
+                          QMessageBox::Question, QStringLiteral("Other")),
+              QMessageBox::Cancel);
+    ASSERT_EQ(script.Asked.size(), 4u);
+    EXPECT_EQ(script.Asked[0].Title, ProgramTitle());
+    EXPECT_EQ(script.Asked[0].Text, QStringLiteral("Need to select an actuator"));
+    EXPECT_EQ(script.Asked[3].Title, QStringLiteral("Other"));
+    EXPECT_EQ(script.Unexpected, 2);
+}
+
+namespace {
+
+/// Counts the pixels near a colour in a picture of a widget.
+int PixelsNear(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - colour.red()) < 30 &&
+                std::abs(p.green() - colour.green()) < 30 &&
+                std::abs(p.blue() - colour.blue()) < 30) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST_F(ControlsTest, XYChartPlotsTheSecondAndThirdColumns) {
+    XYChart chart;
+    EXPECT_EQ(chart.chart()->animationOptions(), QChart::NoAnimation);
+    chart.setChartTitle(QStringLiteral("Motion"));
+    chart.setAxisTitles(QStringLiteral("Time (s)"), QStringLiteral("Velocity (in/s)"));
+    chart.setRows({{"Dummy", {0, 0}}, {"Dummy", {0.5, 10}}, {"Dummy", {1.25, 0}}});
+    EXPECT_EQ(chart.rowCount(), 3);
+    EXPECT_EQ(chart.columnCount(), 2);
+    EXPECT_EQ(chart.chartTitle(), QStringLiteral("Motion"));
+    ASSERT_EQ(chart.chart()->series().size(), 1);
+    auto* line = qobject_cast<QLineSeries*>(chart.chart()->series().constFirst());
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->count(), 3);
+    EXPECT_EQ(line->at(1), QPointF(0.5, 10));
+    ASSERT_EQ(chart.chart()->axes(Qt::Horizontal).size(), 1);
+    EXPECT_EQ(chart.chart()->axes(Qt::Horizontal).constFirst()->titleText(),
+              QStringLiteral("Time (s)"));
+    // Titles replaced later reach the axes already drawn.
+    chart.setAxisTitles(QStringLiteral("Temps (s)"), QStringLiteral("Vitesse"));
+    EXPECT_EQ(chart.chart()->axes(Qt::Vertical).constFirst()->titleText(),
+              QStringLiteral("Vitesse"));
+    // A single point still draws.
+    chart.setRows({{"Dummy", {0, 0}}});
+    EXPECT_EQ(qobject_cast<QLineSeries*>(chart.chart()->series().constFirst())->count(), 1);
+}
+
+TEST_F(ControlsTest, XYChartDrawsOneSeriesPerColumnPairAndReportsClicks) {
+    XYChart chart;
+    chart.resize(500, 300);
+    chart.show();
+    // Series 1: (0, 0) (1, 10) (2, 0); series 3: (2, 0) (4, 0); the last pair is empty.
+    chart.setRows({{"dummy", {0, 0, 2, 0, EmptyCell, EmptyCell}},
+                   {"", {1, 10, 4, 0, EmptyCell, EmptyCell}},
+                   {"", {2, 0, EmptyCell, EmptyCell, EmptyCell, EmptyCell}}});
+    ASSERT_EQ(chart.seriesCount(), 3);
+    auto line = [&](int index) {
+        return qobject_cast<QLineSeries*>(chart.chart()->series()[index]);
+    };
+    EXPECT_EQ(line(0)->count(), 3);
+    EXPECT_EQ(line(1)->points(), (QList<QPointF>{{2, 0}, {4, 0}}));
+    EXPECT_EQ(line(2)->count(), 0);
+
+    // Colours stay with their series number when the data are replaced.
+    chart.setSeriesColour(1, Qt::red);
+    chart.setSeriesColour(3, QColor(0, 255, 0));
+    chart.setRows(chart.rows());
+    EXPECT_EQ(line(0)->pen().color(), QColor(Qt::red));
+    EXPECT_EQ(line(1)->pen().color(), QColor(0, 255, 0));
+    EXPECT_EQ(chart.seriesColour(3), QColor(0, 255, 0));
+    chart.setSelectedSeries(3);
+    EXPECT_GT(line(1)->pen().width(), line(0)->pen().width());
+
+    QSignalSpy series(&chart, &XYChart::seriesSelected);
+    QSignalSpy points(&chart, &XYChart::pointSelected);
+    QSignalSpy released(&chart, &XYChart::mouseReleased);
+    // On a line between points, on a point, and away from every line.
+    QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, chart.pointPosition(3, 3, 0));
+    QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, chart.pointPosition(1, 1, 10));
+    QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, chart.pointPosition(1, 3, 8));
+    QTest::mouseClick(chart.viewport(), Qt::RightButton, {}, chart.pointPosition(1, 0.5, 5));
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_EQ(series[0][0].toInt(), 3);
+    ASSERT_EQ(points.size(), 1);
+    EXPECT_EQ(points[0][0].toInt(), 1);
+    EXPECT_EQ(points[0][1].toInt(), 1);
+    ASSERT_EQ(released.size(), 4);
+    EXPECT_EQ(released[3][0].value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+TEST_F(ControlsTest, XYChartDrawsNoOldAxesBeforeTheEventLoopRunsAgain) {
+    // As when a page rebuilds its chart and then shows a message box, whose loop does not drop
+    // what the chart deletes later.
+    XYChart chart;
+    chart.resize(400, 300);
+    chart.show();
+    QCoreApplication::processEvents();
+    auto visibleItems = [&] {
+        int count = 0;
+        for (const QGraphicsItem* item : chart.scene()->items()) {
+            if (item->isVisible()) ++count;
+        }
+        return count;
+    };
+    chart.setRows({{"dummy", {0, 0}}, {"", {1, 10}}});
+    const int drawn = visibleItems();
+    chart.setRows({{"dummy", {0, 0}}, {"", {2, 20}}});
+    EXPECT_EQ(visibleItems(), drawn);
+}
+
+TEST_F(ControlsTest, RatingBarChartDrawsRedAndGreenAndDropsRows) {
+    RatingBarChart chart;
+    chart.resize(400, 300);
+    chart.setRows({{"Fz", {2, 4}}, {"Fy", {3, 5}}});
+    ASSERT_EQ(chart.chart()->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(chart.chart()->series().constFirst());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    EXPECT_EQ(bars->barSets()[0]->count(), 2);
+    EXPECT_TRUE(bars->isLabelsVisible());
+    EXPECT_EQ(bars->barSets()[1]->labelColor().alpha(), 0);  // only the first column's labels
+
+    const QImage picture = chart.grab().toImage();
+    EXPECT_GT(PixelsNear(picture, RatingBarChart::SeriesColour(0)), 100);
+    EXPECT_GT(PixelsNear(picture, RatingBarChart::SeriesColour(1)), 100);
+
+    chart.setRowCount(1);
+    EXPECT_EQ(chart.rowCount(), 1);
+    EXPECT_EQ(chart.rows()[0].Label, QStringLiteral("Fz"));
+    bars = qobject_cast<QBarSeries*>(chart.chart()->series().constFirst());
+    EXPECT_EQ(bars->barSets()[0]->count(), 1);
+}
+
+TEST_F(ControlsTest, CenterFormPlacesADialogOnItsScreen) {
+    QDialog dialog;
+    dialog.resize(300, 200);
+    CenterForm(dialog);
+    const QRect screen = dialog.screen()->geometry();
+    const FormPlacement expected =
+        CenterFormPlacement(PixelsToTwips(screen.width()), PixelsToTwips(screen.height()),
+                            PixelsToTwips(dialog.frameGeometry().width()),
+                            PixelsToTwips(dialog.frameGeometry().height()));
+    EXPECT_EQ(dialog.pos().x(), screen.left() + TwipsToPixels(expected.Left));
+    EXPECT_EQ(dialog.pos().y(), screen.top() + TwipsToPixels(expected.Top));
+}
