@@ -192,7 +192,8 @@ QString BuildConfigString(int CatIndex) {
         AddPart(letters, selector, 0);
         AddPart(QStringLiteral("SK"), selector, distance);
         if (c.Carrier == 1) {
-            // The auxiliary carrier's SK line shows the distance itself.
+            // The auxiliary carrier's distance line shows the distance itself. AddPart adds a
+            // line also without a price row, so the last line is this distance's own SK line.
             PartLine& line = a.PartLines[static_cast<std::size_t>(a.LastPart)];
             line.PartCode = FormatNumber(distance, QStringLiteral(".0##"));
             line.Description = isEnglish()

@@ -36,6 +36,7 @@ void SizeActuators() {
         return AppData.CarrierSelected[static_cast<std::size_t>(j)] == 1 &&
                carrierOffered(Catalogue[static_cast<std::size_t>(i)], j);
     };
+    // Room for every result at once: growing would move the earlier results again and again.
     std::size_t count = 0;
     for (int i = 0; i <= CatalogueCount; ++i) {
         for (int j = 0; j < 5; ++j) count += tested(i, j) ? 1 : 0;
