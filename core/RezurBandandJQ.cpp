@@ -56,8 +56,9 @@ struct InchSegment {
     float appliedForce = 0;  // lbf: x components of its external forces
 };
 
-InchSegment ToInch(const ProfileSegment& user, bool metric) {
-    InchSegment w;
+/// Fills w from the user's segment; assigning into an existing w reuses its load list storage,
+/// which keeps the per-candidate loop over the segments free of allocations.
+void ToInch(const ProfileSegment& user, bool metric, InchSegment& w) {
     w.s = user;
     ProfileSegment& s = w.s;
     if (metric) {
@@ -82,6 +83,11 @@ InchSegment ToInch(const ProfileSegment& user, bool metric) {
     }
     w.mass = static_cast<float>(LoadWeightSum(s) / MassDivisor);
     w.appliedForce = AppliedForceSum(s);
+}
+
+InchSegment ToInch(const ProfileSegment& user, bool metric) {
+    InchSegment w;
+    ToInch(user, metric, w);
     return w;
 }
 
@@ -526,8 +532,9 @@ void TestCandidate(int CatIndex, int Carrier) {
     double best = -1.0;    // largest load plus moment factor so far
     int critical = -1;
 
+    InchSegment work;
     for (int seg = 0; seg <= LastSegment; ++seg) {
-        InchSegment work = ToInch(Segments.at(static_cast<std::size_t>(seg)), metric);
+        ToInch(Segments.at(static_cast<std::size_t>(seg)), metric, work);
         ProfileSegment& s = work.s;
 
         const NetForce force = ForceFromPressure(res, row, work, area, friction, peak);
