@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ProfileBuilders.h"
 #include "core/Common.h"
 #include "core/ProfileBuilder.h"
 #include "core/State.h"
@@ -14,33 +15,17 @@ namespace {
 
 constexpr double Tol = 1e-4;
 
+// The builder reads no pressure: the segments take 0.
 ProfileSegment MoveByTime(int method, float distance, float time, float accDecTime = 0) {
-    ProfileSegment s;
-    s.IsMotion = true;
-    s.ByTime = true;
-    s.Method = method;
-    s.MoveDistance = distance;
-    s.MoveTime = time;
-    s.AccDecOrConstDist = accDecTime;
-    return s;
+    return fixture::MoveByTime(distance, time, 0, method, accDecTime);
 }
 
 ProfileSegment MoveBySpeed(int method, float distance, float velocity, float constDist = 0) {
-    ProfileSegment s;
-    s.IsMotion = true;
-    s.ByTime = false;
-    s.Method = method;
-    s.MoveDistance = distance;
-    s.MaxVelocity = velocity;
-    s.AccDecOrConstDist = constDist;
-    return s;
+    return fixture::MoveBySpeed(distance, velocity, 0, method, constDist);
 }
 
 ProfileSegment Dwell(float time, float accel = 0) {
-    ProfileSegment s;
-    s.AccDecOrConstDist = 2.0f;
-    s.MoveTime = time;
-    s.DwellTime = time;
+    ProfileSegment s = fixture::Dwell(time, 0);
     s.Accel = accel;
     return s;
 }
