@@ -375,10 +375,10 @@ TEST_F(ShellWithoutLaterPages, ACommandWhosePageIsMissingDoesNothing) {
     PnMDIForm& window = Started();
     QWidget* units = window.ActivePage();
     window.mnuOrientation_Click();
-    window.mnuSizing_Click();
+    window.mnuProfile_Click();
     EXPECT_EQ(window.ActivePage(), units);
-    EXPECT_EQ(window.ShowPage(QStringLiteral("RezurResults")), nullptr);
-    EXPECT_EQ(window.ShowPage(30), nullptr);
+    EXPECT_EQ(window.ShowPage(QStringLiteral("RezurAcc")), nullptr);
+    EXPECT_EQ(window.ShowPage(40), nullptr);
 }
 
 TEST_F(ShellTest, ToolbarButtonsHaveTheirKeysAndPictures) {
