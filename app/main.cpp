@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    veldrin::PnMDIForm window(QCoreApplication::applicationDirPath(), arguments);
+    veldrin::PnMDIForm window(arguments);
     QObject::connect(
         &window, &veldrin::PnMDIForm::programEnded, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);

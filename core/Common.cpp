@@ -1,5 +1,7 @@
 #include "core/Common.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,11 @@ namespace veldrin {
 namespace {
 
 float Times(float value, double factor) { return static_cast<float>(value * factor); }
+
+QString& ProgramFolderSetting() {
+    static QString folder;
+    return folder;
+}
 
 }  // namespace
 
@@ -68,19 +75,16 @@ float PressureLoss(float velocity, float bore) {
     return static_cast<float>(k * std::pow(1.2 * std::fabs(static_cast<double>(velocity)), 1.5));
 }
 
-float SegmentLoadMass(int seg) {
-    const ProfileSegment& s = Segments.at(static_cast<std::size_t>(seg));
+float LoadWeightSum(const ProfileSegment& s) {
     float sum = 0;
     for (int i = 0; i <= s.LoadCount; ++i) {
         const LoadElement& e = s.LoadList.at(static_cast<std::size_t>(i));
         if (e.IsLoad) sum += e.Load;
     }
-    if (Settings.UnitSystem == QLatin1String("English")) return static_cast<float>(sum / 386.0);
     return sum;
 }
 
-float SegmentAppliedForce(int seg) {
-    const ProfileSegment& s = Segments.at(static_cast<std::size_t>(seg));
+float AppliedForceSum(const ProfileSegment& s) {
     float sum = 0;
     for (int i = 0; i <= s.LoadCount; ++i) {
         const LoadElement& e = s.LoadList.at(static_cast<std::size_t>(i));
@@ -88,6 +92,26 @@ float SegmentAppliedForce(int seg) {
     }
     return sum;
 }
+
+float SegmentLoadMass(int seg) {
+    const float sum = LoadWeightSum(Segments.at(static_cast<std::size_t>(seg)));
+    if (Settings.UnitSystem == QLatin1String("English")) return static_cast<float>(sum / 386.0);
+    return sum;
+}
+
+float SegmentAppliedForce(int seg) {
+    return AppliedForceSum(Segments.at(static_cast<std::size_t>(seg)));
+}
+
+QString ProgramFolder() {
+    if (!ProgramFolderSetting().isEmpty()) return ProgramFolderSetting();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void SetProgramFolder(const QString& folder) { ProgramFolderSetting() = folder; }
+
+QString ProgramFile(const QString& fileName) { return QDir(ProgramFolder()).filePath(fileName); }
 
 FormPlacement CenterFormPlacement(double screenWidth, double screenHeight, double formWidth,
                                   double formHeight) {

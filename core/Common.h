@@ -6,8 +6,11 @@
 // 0.03937, 4.4484 and 0.2248, ...): each direction has its own function and a value converted
 // there and back comes back slightly changed. Never use the reciprocal of the other direction.
 
+#include <QString>
+
 namespace veldrin {
 
+struct ProfileSegment;
 struct SizingResult;
 
 float NmToLbfIn(float value);     // N-m to lbf-in: x 0.7376 x 12
@@ -34,6 +37,22 @@ float SegmentLoadMass(int seg);
 
 /// Sum of the x components of a segment's external forces, in the unit they were entered in.
 float SegmentAppliedForce(int seg);
+
+/// The two sums behind SegmentLoadMass and SegmentAppliedForce, for a segment held anywhere: the
+/// weights of its load elements (lb or kg, nothing divided) and the x components of its force
+/// elements (lbf or N).
+float LoadWeightSum(const ProfileSegment& s);
+float AppliedForceSum(const ProfileSegment& s);
+
+/// The program folder, where the database files, "Settings.Txt" and the installation file live:
+/// the folder set with SetProgramFolder, else the running program's folder
+/// (QCoreApplication::applicationDirPath), else (no application object, as in the core tests)
+/// the current folder.
+QString ProgramFolder();
+/// Makes `folder` the program folder; an empty text goes back to the program's own folder.
+void SetProgramFolder(const QString& folder);
+/// The path of a file in the program folder.
+QString ProgramFile(const QString& fileName);
 
 /// Where a page or dialog goes when it opens, in twips.
 struct FormPlacement {

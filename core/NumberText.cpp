@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -221,9 +222,10 @@ double Round(double value, int digits) {
 
 namespace {
 
-/// Reads a number from `text` starting at its first character, blanks ignored. `consumed`
-/// says how many characters (blanks included) belong to the number.
-double ReadLeading(const QString& text, int& consumed, bool& any) {
+/// Reads a number from `text` starting at its first character, blanks ignored, as the C text
+/// strtod reads ("-12.5e3"). `consumed` says how many characters (blanks included) belong to the
+/// number; `any` whether there is one.
+std::string ReadLeadingText(const QString& text, int& consumed, bool& any) {
     std::string s;
     int i = 0;
     const int n = static_cast<int>(text.size());
@@ -254,7 +256,7 @@ double ReadLeading(const QString& text, int& consumed, bool& any) {
             break;
         }
     }
-    if (!any) return 0.0;
+    if (!any) return {};
     // An exponent continues the number only when digits follow it.
     if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
         int j = i + 1;
@@ -275,7 +277,12 @@ double ReadLeading(const QString& text, int& consumed, bool& any) {
         }
         if (expDigits) s += e;
     }
-    return std::strtod(s.c_str(), nullptr);
+    return s;
+}
+
+double ReadLeading(const QString& text, int& consumed, bool& any) {
+    const std::string s = ReadLeadingText(text, consumed, any);
+    return any ? std::strtod(s.c_str(), nullptr) : 0.0;
 }
 
 }  // namespace
@@ -293,6 +300,19 @@ bool ParseNumber(const QString& text, double& value) {
     const double v = ReadLeading(text, consumed, any);
     if (!any || !std::isfinite(v)) return false;
     if (!text.mid(consumed).trimmed().isEmpty()) return false;
+    value = v;
+    return true;
+}
+
+bool ParseNumber(const QString& text, float& value) {
+    int consumed = 0;
+    bool any = false;
+    const std::string s = ReadLeadingText(text, consumed, any);
+    if (!any || !text.mid(consumed).trimmed().isEmpty()) return false;
+    // Rounded once, straight from the decimal text: going through a double first would round
+    // twice, and a few singles would not read back from their RoundTripText.
+    const float v = std::strtof(s.c_str(), nullptr);
+    if (!std::isfinite(v)) return false;
     value = v;
     return true;
 }

@@ -41,6 +41,8 @@ double LeadingNumber(const QString& text);
 /// Reads a whole text as a number: true only when the text (blanks around it aside) is one
 /// complete number. For file readers that must refuse an item that is not a number.
 bool ParseNumber(const QString& text, double& value);
+/// The same for a single, rounded once from the text: every RoundTripText reads back exactly.
+bool ParseNumber(const QString& text, float& value);
 
 /// A date and time in the desktop's general date form: its short date, a blank and its time with
 /// the seconds (no time zone), e.g. "3/14/24 2:05:09 PM".

@@ -27,6 +27,15 @@ void GrowToLast(std::vector<T>& list, int last) {
     }
 }
 
+/// Element `i` of a list, or a zero-filled element where the storage is shorter than the last
+/// index says, so that a loop up to a last index never reads past the storage.
+template <typename T>
+const T& ElementOrEmpty(const std::vector<T>& list, int i) {
+    static const T empty{};
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)]
+                                                               : empty;
+}
+
 /// One load (a mass carried by the carrier) or one external force acting during a segment.
 struct LoadElement {
     float Fx = 0, Fy = 0, Fz = 0;     // force components, lbf or N
@@ -333,6 +342,14 @@ struct SizingResult {
     QString LoadFactorMessage;
     int CatalogueIndex = 0;
     QString ListLine;
+    // Beside the catalogue's fields: what lets a result keep its own values when the results are
+    // sorted. Curve is the motion table the candidate test built for this result (the one in
+    // CandidateCurves is overwritten by the next carrier variant of the same catalogue row);
+    // CriticalSegment the index of its critical segment (-1: the profile had no segment);
+    // SupportsError says why Supports could not be worked out (empty when it was).
+    CandidateCurve Curve;
+    int CriticalSegment = 0;
+    QString SupportsError;
 
     bool operator==(const SizingResult&) const = default;
 };

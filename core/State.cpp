@@ -1,6 +1,7 @@
 #include "core/State.h"
 
 #include "core/MainWindowLink.h"
+#include "core/PneumaticData.h"
 
 namespace veldrin {
 
@@ -56,6 +57,7 @@ void ResetProgramState() {
     ShockList.clear();
     ShockCount = -1;
     SeriesCodes = {};
+    DataAccess.reset();
     Units = {};
     Settings = {};
     Messages = {};

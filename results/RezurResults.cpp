@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "core/Common.h"
+#include "core/PneumaticData.h"
 #include "core/State.h"
+#include "core/db/Database.h"
 #include "results/PendingSizing.h"
 #include "results/ViewMotion.h"
 #include "results/controls/CenterForm.h"

@@ -7,16 +7,26 @@
 #include <algorithm>
 
 #include "core/Common.h"
+#include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/State.h"
+#include "core/TextIds.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/Charts.h"
 
 namespace veldrin {
+namespace {
+
+// The texts the sheet shows in French.
+constexpr const TextId& TimeText = TextOf(ViewMotionTexts, "ProfileTime");
+constexpr const TextId& VelocityText = TextOf(ViewMotionTexts, "ProfileVelocity");
+constexpr const TextId& CaptionText = TextOf(ViewMotionTexts, "ViewMotion");
+
+}  // namespace
 
 ViewMotion::ViewMotion(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ViewMotion"));
-    setWindowTitle(QStringLiteral("Motion Data"));
+    setWindowTitle(EnglishText(CaptionText));
 
     Profile = new XYChart(this);
     Profile->setObjectName(QStringLiteral("Profile"));
@@ -60,20 +70,23 @@ void ViewMotion::Form_Load() {
     FormLoading = true;
     CenterForm(*this);
 
-    // The motion table of the clicked result; none (an empty chart) when CurSegment names no
+    // The clicked result's own motion table; none (an empty chart) when CurSegment names no
     // current result.
-    std::vector<ChartRow> table;
-    if (const SizingResult* clicked = CurSegmentResult()) {
-        const auto row = static_cast<std::size_t>(clicked->CatalogueIndex);
-        if (clicked->CatalogueIndex >= 0 && row < CandidateCurves.size()) {
-            table = ChartTable(CandidateCurves[row]);
-        }
-    }
-    // The designed vertical title is in in/s; in Metric the chart shows mm/s.
+    const SizingResult* clicked = CurSegmentResult();
+    Profile->setRows(clicked ? ChartTable(clicked->Curve) : std::vector<ChartRow>{});
+
     const bool metric = Settings.UnitSystem == QLatin1String("Metric");
-    Profile->setAxisTitles(QStringLiteral("Time (s)"), metric ? QStringLiteral("Velocity (mm/s)")
-                                                              : QStringLiteral("Velocity (in/s)"));
-    Profile->setRows(std::move(table));
+    if (FrenchLanguage()) {
+        FrenchTexts french;
+        Profile->setAxisTitles(french.Text(TimeText) + QStringLiteral(" (s)"),
+                               french.Text(VelocityText) + QLatin1Char(' ') + Units.VelocityUnit);
+        setWindowTitle(french.Text(CaptionText));
+    } else {
+        // The designed vertical title is in in/s; in Metric the chart shows mm/s.
+        Profile->setAxisTitles(EnglishText(TimeText) + QStringLiteral(" (s)"),
+                               EnglishText(VelocityText) + (metric ? QStringLiteral(" (mm/s)")
+                                                                   : QStringLiteral(" (in/s)")));
+    }
 
     FormLoading = false;
 }

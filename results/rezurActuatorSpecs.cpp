@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/State.h"
+#include "core/TextIds.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/Charts.h"
 
@@ -28,6 +30,14 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& file, QSize si
     picture->setPixmap(QIcon(QStringLiteral(":/results/pictures/") + file).pixmap(size));
     return picture;
 }
+
+// The texts the sheet shows in French.
+constexpr const TextId& WorstAtText = TextOf(rezurActuatorSpecsTexts, "WorstAt");
+constexpr const TextId& LoadsText = TextOf(rezurActuatorSpecsTexts, "Loads");
+constexpr const TextId& DoneText = TextOf(rezurActuatorSpecsTexts, "Done");
+constexpr const TextId& ApplblText = TextOf(rezurActuatorSpecsTexts, "Applbl");
+constexpr const TextId& ActlblText = TextOf(rezurActuatorSpecsTexts, "Actlbl");
+constexpr const TextId& CaptionText = TextOf(rezurActuatorSpecsTexts, "rezurActuatorSpecs");
 
 /// A small square in the colour of a chart column, for the colour key.
 QLabel* Swatch(QWidget* parent, const char* name, int column) {
@@ -55,7 +65,7 @@ ChartRow Rated(const char* label, float application, float rating) {
 
 rezurActuatorSpecs::rezurActuatorSpecs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("rezurActuatorSpecs"));
-    setWindowTitle(QStringLiteral("Actuator Specifications"));
+    setWindowTitle(EnglishText(CaptionText));
 
     myLogo = Picture(this, "myLogo", QStringLiteral("myLogo.svg"), QSize(180, 48));
     WhichActuator = Label(this, "WhichActuator");
@@ -63,7 +73,7 @@ rezurActuatorSpecs::rezurActuatorSpecs(QWidget* parent) : QDialog(parent) {
     WhichActuator->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Header = Label(this, "Header");
     Header->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    WorstAt = Label(this, "WorstAt", QStringLiteral("Worst Loading At Motion Profile#:"));
+    WorstAt = Label(this, "WorstAt", EnglishText(WorstAtText));
     AtSegment = Label(this, "AtSegment");
 
     Moments = Chart(this, "Moments");
@@ -77,15 +87,15 @@ rezurActuatorSpecs::rezurActuatorSpecs(QWidget* parent) : QDialog(parent) {
     ColorLegend = new QFrame(this);
     ColorLegend->setObjectName(QStringLiteral("ColorLegend"));
     ColorLegend->setFrameShape(QFrame::Box);
-    Applbl = Label(ColorLegend, "Applbl", QStringLiteral("Application Values"));
-    Actlbl = Label(ColorLegend, "Actlbl", QStringLiteral("Actuator's Maximum Rating"));
+    Applbl = Label(ColorLegend, "Applbl", EnglishText(ApplblText));
+    Actlbl = Label(ColorLegend, "Actlbl", EnglishText(ActlblText));
     auto* legend = new QGridLayout(ColorLegend);
     legend->addWidget(Swatch(ColorLegend, "AppColor", 0), 0, 0);
     legend->addWidget(Applbl, 0, 1);
     legend->addWidget(Swatch(ColorLegend, "ActColor", 1), 1, 0);
     legend->addWidget(Actlbl, 1, 1);
 
-    Done = new QPushButton(QStringLiteral("Done"), this);
+    Done = new QPushButton(EnglishText(DoneText), this);
     Done->setObjectName(QStringLiteral("Done"));
 
     auto* top = new QHBoxLayout;
@@ -129,16 +139,27 @@ void rezurActuatorSpecs::Form_Load() {
     Done->setVisible(true);
     CenterForm(*this);
 
-    // The designed load title is in pounds; in Metric the chart shows newtons.
-    Loads->setChartTitle(metric ? QStringLiteral("Loads (N)") : QStringLiteral("Loads (Lbs)"));
+    if (FrenchLanguage()) {
+        FrenchTexts french;
+        WorstAt->setText(french.Text(WorstAtText));
+        Loads->setChartTitle(french.Text(LoadsText) +
+                             (metric ? QStringLiteral(" (N)") : QStringLiteral(" (Lbf)")));
+        Done->setText(french.Text(DoneText));
+        Applbl->setText(french.Text(ApplblText));
+        Actlbl->setText(french.Text(ActlblText));
+        setWindowTitle(french.Text(CaptionText));
+    } else if (metric) {
+        // The designed English title is in pounds; in Metric the chart shows newtons.
+        Loads->setChartTitle(QStringLiteral("Loads (N)"));
+    }
 
     // A capital D in the model name is the dual 180 variant.
     const bool dual = r.Actuator.contains(QLatin1Char('D'), Qt::CaseSensitive);
     Others->setVisible(!dual);
     Dual180->setVisible(dual);
 
-    // The critical segment, one-based.
-    AtSegment->setText(NumberText(AppData.CriticalSegment + 1));
+    // The result's own critical segment, one-based.
+    AtSegment->setText(NumberText(r.CriticalSegment + 1));
     WhichActuator->setText(r.ConfigString);
     if (metric) Moments->setChartTitle(QStringLiteral("Moments (Nm)"));
 

@@ -5,10 +5,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/ChangeTest.h"
 #include "core/Common.h"
 #include "core/State.h"
 #include "results/controls/CenterForm.h"
-#include "shell/PendingCore.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {
@@ -52,7 +52,7 @@ void PASelect::Form_Load() {
     } else {
         ChooseMetric->setChecked(true);
     }
-    pending::TakeSnapshot();
+    TakeSnapshot();
     m_shell.UpdateMenus();
 }
 

@@ -16,12 +16,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/ApplicationFile.h"
+#include "core/ChangeTest.h"
+#include "core/Common.h"
+#include "core/PneumaticData.h"
 #include "core/State.h"
 #include "results/controls/AllDialogs.h"
 #include "results/controls/MessageBoxes.h"
 #include "results/controls/Twips.h"
 #include "shell/LogoDiscl.h"
-#include "shell/PendingCore.h"
 #include "shell/SettingsFile.h"
 #include "shell/api/PageProtocol.h"
 
@@ -94,12 +97,10 @@ std::optional<NavigationPlacement> WideScreenNavigation(double screenWidthTwips)
     return NavigationPlacement{screenWidthTwips - 3100, screenWidthTwips - 1590};
 }
 
-PnMDIForm::PnMDIForm(QString programFolder, QStringList arguments, QWidget* parent)
-    : QMainWindow(parent),
-      m_programFolder(std::move(programFolder)),
-      m_arguments(std::move(arguments)) {
+PnMDIForm::PnMDIForm(QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), m_arguments(std::move(arguments)) {
     setObjectName(QStringLiteral("PnMDIForm"));
-    setWindowTitle(MainWindowTitle);
+    setWindowTitle(ProgramTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/size.svg")));
 
     m_dialogs = new AllDialogs(this);
@@ -292,8 +293,8 @@ bool PnMDIForm::MDIForm_Load() {
     showMaximized();
     placeNavigation();
     ElToolbar->hide();
-    m_helpFile = QDir(m_programFolder).filePath(QStringLiteral("ElectricHelp.chm"));
-    ReadSettingsFile(QDir(m_programFolder).filePath(SettingsFileName), Settings);
+    m_helpFile = ProgramFile(QStringLiteral("ElectricHelp.chm"));
+    ReadSettingsFile(ProgramFile(SettingsFileName), Settings);
 
     {
         LogoDiscl disclaimer(*this, this);
@@ -326,7 +327,7 @@ bool PnMDIForm::MDIForm_Unload() {
     emptyStoredResults();
     writeSettings();
 
-    if (!DisclaimerDeclined && pending::ApplicationChanged() &&
+    if (!DisclaimerDeclined && ApplicationChanged() &&
         ShowMessage(this, Messages[25], QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         // A cancelled dialog ends the program all the same; a failed save keeps it open.
         if (saveAs() == SaveResult::Failed) {
@@ -349,15 +350,19 @@ void PnMDIForm::closeEvent(QCloseEvent* event) {
 }
 
 void PnMDIForm::emptyStoredResults() {
-    // The exit goes on when the catalogue cannot be reached.
-    QString error;
-    pending::EmptyTemp(&error);
+    // The exit goes on when the catalogue is missing, locked or read-only.
+    try {
+        DataAccess = std::make_unique<PneumaticData>();
+        DataAccess->EmptyTemp();
+    } catch (const DbError&) {
+    }
+    DataAccess.reset();
 }
 
 void PnMDIForm::writeSettings() {
     // A program folder that cannot be written loses the settings, not the save question.
     QString error;
-    WriteSettingsFile(QDir(m_programFolder).filePath(SettingsFileName), Settings, &error);
+    WriteSettingsFile(ProgramFile(SettingsFileName), Settings, &error);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,7 +515,7 @@ void PnMDIForm::ElToolbar_ButtonClick(const QString& key) {
 // File commands
 
 bool PnMDIForm::askToSave() {
-    return pending::ApplicationChanged() &&
+    return ApplicationChanged() &&
            ShowMessage(this, Messages[25], QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -545,7 +550,7 @@ void PnMDIForm::mnuOpen_Click() {
 
 void PnMDIForm::openFile(const QString& path, bool quiet) {
     QString error;
-    if (!pending::LoadApplication(path, &error)) {
+    if (!LoadApplication(path, &error)) {
         if (!quiet) {
             ShowMessage(this,
                         QStringLiteral("The file %1 could not be opened.\n%2")
@@ -587,7 +592,7 @@ PnMDIForm::SaveResult PnMDIForm::saveAs() {
 
 bool PnMDIForm::saveTo(const QString& path) {
     QString error;
-    if (pending::SaveApplication(path, &error)) return true;
+    if (SaveApplication(path, &error)) return true;
     ShowMessage(this,
                 QStringLiteral("The application could not be saved to %1.\n%2")
                     .arg(QDir::toNativeSeparators(path), error),

@@ -31,16 +31,13 @@ struct NavigationPlacement {
 };
 std::optional<NavigationPlacement> WideScreenNavigation(double screenWidthTwips);
 
-/// The main window's title while no application file is open or saved.
-inline const QString MainWindowTitle = QStringLiteral("Quorvane Pneumatic Sizing and Selection");
-
 class PnMDIForm final : public QMainWindow, public Shell {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PnMDIForm)
 public:
-    /// `programFolder` holds "Settings.Txt" and the help file; `arguments` is the command line
-    /// without the program's own name.
-    PnMDIForm(QString programFolder, QStringList arguments, QWidget* parent = nullptr);
+    /// `arguments` is the command line without the program's own name. "Settings.Txt" and the
+    /// help file are in the program folder (ProgramFolder).
+    explicit PnMDIForm(QStringList arguments, QWidget* parent = nullptr);
     ~PnMDIForm() override;
 
     /// The start-up: shows the window, reads the settings, shows the disclaimer and opens the
@@ -118,7 +115,6 @@ private:
     void emptyStoredResults();
     void writeSettings();
 
-    QString m_programFolder;
     QStringList m_arguments;
     QString m_helpFile;
     PageTable m_pages;

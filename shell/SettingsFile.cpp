@@ -1,14 +1,9 @@
 #include "shell/SettingsFile.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 #include <array>
-#include <cmath>
-#include <limits>
 #include <variant>
 
-#include "core/NumberText.h"
+#include "core/FileItems.h"
 
 namespace veldrin {
 namespace {
@@ -27,103 +22,16 @@ const std::array<FieldRef, 14> Fields = {
     &ProgramSettings::LogoFile,           &ProgramSettings::DefaultDescription,
 };
 
-/// The characters 0x80 to 0x9F of Windows-1252; the others are those of Latin-1.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+/// Settings files are small: anything larger is not one.
+constexpr qint64 MaxSettingsFileSize = 64 * 1024;
 
-/// UTF-8, or Windows-1252 for a file that is not valid UTF-8 (written by older installations).
-QString DecodeText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) return text;
-    text.clear();
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text += (b >= 0x80 && b <= 0x9F) ? QChar(Cp1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
+void ReadValue(FileItemReader& reader, QString& field) { field = reader.Text(u"setting"); }
+void ReadValue(FileItemReader& reader, int& field) { field = reader.Integer(u"setting"); }
+void ReadValue(FileItemReader& reader, float& field) { field = reader.Single(u"setting"); }
 
-/// Splits the file into its values: a value ends at a line end or at a comma outside quotes; a
-/// quoted value is taken without its quotes, anything after its closing quote up to the end of
-/// the value is dropped; blanks around an unquoted value are dropped.
-class ValueReader {
-public:
-    explicit ValueReader(QString text) : m_text(std::move(text)) {}
-
-    bool Next(QString& value) {
-        while (m_pos < m_text.size() && (m_text[m_pos] == u' ' || m_text[m_pos] == u'\t')) ++m_pos;
-        if (m_pos >= m_text.size()) return false;
-        if (m_text[m_pos] == u'"') {
-            const qsizetype close = m_text.indexOf(u'"', m_pos + 1);
-            const qsizetype end = close < 0 ? m_text.size() : close;
-            value = m_text.mid(m_pos + 1, end - m_pos - 1);
-            m_pos = end + 1;
-            SkipToEndOfValue();
-        } else {
-            const qsizetype start = m_pos;
-            SkipToEndOfValue();
-            value = m_text.mid(start, m_endOfValue - start).trimmed();
-        }
-        return true;
-    }
-
-private:
-    void SkipToEndOfValue() {
-        while (m_pos < m_text.size() && m_text[m_pos] != u',' && m_text[m_pos] != u'\r' &&
-               m_text[m_pos] != u'\n') {
-            ++m_pos;
-        }
-        m_endOfValue = m_pos;
-        if (m_pos >= m_text.size()) return;
-        if (m_text[m_pos] == u'\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == u'\n') {
-            ++m_pos;
-        }
-        ++m_pos;
-    }
-
-    QString m_text;
-    qsizetype m_pos = 0;
-    qsizetype m_endOfValue = 0;
-};
-
-bool ReadValue(const QString& text, QString& field) {
-    field = text;
-    return true;
-}
-
-bool ReadValue(const QString& text, int& field) {
-    double value = 0;
-    if (!ParseNumber(text, value)) return false;
-    value = Round(value);
-    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()) {
-        return false;  // a 16-bit value in the file
-    }
-    field = static_cast<int>(value);
-    return true;
-}
-
-bool ReadValue(const QString& text, float& field) {
-    double value = 0;
-    if (!ParseNumber(text, value) || std::fabs(value) > std::numeric_limits<float>::max()) {
-        return false;
-    }
-    field = static_cast<float>(value);
-    return true;
-}
-
-QString WriteValue(const QString& value) {
-    QString clean = value;
-    clean.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    return QLatin1Char('"') + clean + QLatin1Char('"');
-}
-
-QString WriteValue(int value) { return NumberText(value); }
-
-QString WriteValue(float value) { return RoundTripText(value); }
+void WriteValue(FileItemWriter& writer, const QString& value) { writer.Text(value); }
+void WriteValue(FileItemWriter& writer, int value) { writer.Integer(value); }
+void WriteValue(FileItemWriter& writer, float value) { writer.Single(value); }
 
 }  // namespace
 
@@ -143,17 +51,17 @@ void ApplySettingsDefaults(ProgramSettings& s) {
 }
 
 bool ReadSettingsFile(const QString& path, ProgramSettings& settings) {
-    QFile file(path);
-    bool complete = file.open(QIODevice::ReadOnly);
+    QByteArray bytes;
+    bool complete = ReadWholeFile(path, MaxSettingsFileSize, bytes, nullptr);
     if (complete) {
-        ValueReader reader(DecodeText(file.readAll()));
-        file.close();
-        for (const FieldRef& field : Fields) {
-            QString text;
-            complete =
-                reader.Next(text) &&
-                std::visit([&](auto member) { return ReadValue(text, settings.*member); }, field);
-            if (!complete) break;
+        // Each value goes into its field as it is read, so a failure keeps those before it.
+        FileItemReader reader(DecodeFileText(bytes));
+        try {
+            for (const FieldRef& field : Fields) {
+                std::visit([&](auto member) { ReadValue(reader, settings.*member); }, field);
+            }
+        } catch (const FileItemError&) {
+            complete = false;
         }
     }
     if (!complete) ApplySettingsDefaults(settings);
@@ -161,16 +69,14 @@ bool ReadSettingsFile(const QString& path, ProgramSettings& settings) {
 }
 
 bool WriteSettingsFile(const QString& path, const ProgramSettings& settings, QString* error) {
-    QString text;
+    FileItemWriter writer;
     for (const FieldRef& field : Fields) {
-        text += std::visit([&](auto member) { return WriteValue(settings.*member); }, field);
-        text += QLatin1String("\r\n");
+        std::visit([&](auto member) { WriteValue(writer, settings.*member); }, field);
+        writer.EndLine();
     }
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit()) {
-        return true;
-    }
-    if (error) *error = file.errorString();
+    QString reason;
+    if (WriteWholeFile(path, writer.Utf8(), &reason)) return true;
+    if (error) *error = reason;
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "results/controls/MessageBoxes.h"
 
+#include "core/ApplicationFile.h"
+
 namespace veldrin {
 namespace {
 
@@ -15,7 +17,7 @@ QMessageBox::StandardButton FallbackButton(QMessageBox::StandardButtons buttons)
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::Icon icon, const QString& title) {
-    const QString caption = title.isEmpty() ? ProgramTitle : title;
+    const QString caption = title.isEmpty() ? ProgramTitle() : title;
     if (auto* script = MessageScript::Current()) {
         ShownMessage shown{text, caption, buttons, icon};
         if (buttons == QMessageBox::Ok) {

@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes: every message the program shows goes through ShowMessage, which gives the box
-// the program's title unless the caller names another one.
+// the program's title (ProgramTitle) unless the caller names another one.
 //
 //   if (ShowMessage(this, Messages[25], QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
 //
@@ -14,10 +14,7 @@
 
 namespace veldrin {
 
-/// The title of the program's message boxes.
-inline const QString ProgramTitle = QStringLiteral("Quorvane");
-
-/// Shows a modal message box and gives the button pressed. An empty title means ProgramTitle.
+/// Shows a modal message box and gives the button pressed. An empty title means ProgramTitle().
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         QMessageBox::Icon icon = QMessageBox::NoIcon,

@@ -31,6 +31,15 @@ TEST(NumberText, RoundTripTextReadsBackToTheSameSingle) {
     }
     EXPECT_EQ(RoundTripText(1.5f), "1.5");
     EXPECT_EQ(RoundTripText(1.0f), "1");
+    // Read as a single straight from the text. Through a double this one rounds twice and comes
+    // back one bit off.
+    for (float v : {7.038531e-26f, -7.038531e-26f, 0.1f, 3.4028235e38f, 1e-45f}) {
+        float back = 0;
+        ASSERT_TRUE(ParseNumber(RoundTripText(v), back)) << RoundTripText(v).toStdString();
+        EXPECT_EQ(back, v) << RoundTripText(v).toStdString();
+    }
+    float tooLarge = 0;
+    EXPECT_FALSE(ParseNumber("3.5E+38", tooLarge));
     EXPECT_EQ(RoundTripText(0.015f), "0.015");
 }
 

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/State.h"
 #include "results/controls/AllDialogs.h"
@@ -238,7 +239,7 @@ TEST_F(ControlsTest, MessageBoxesCarryTheProgramTitle) {
                           QMessageBox::Question, QStringLiteral("Other")),
               QMessageBox::Cancel);
     ASSERT_EQ(script.Asked.size(), 4u);
-    EXPECT_EQ(script.Asked[0].Title, ProgramTitle);
+    EXPECT_EQ(script.Asked[0].Title, ProgramTitle());
     EXPECT_EQ(script.Asked[0].Text, QStringLiteral("Need to select an actuator"));
     EXPECT_EQ(script.Asked[3].Title, QStringLiteral("Other"));
     EXPECT_EQ(script.Unexpected, 2);

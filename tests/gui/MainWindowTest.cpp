@@ -8,6 +8,8 @@
 #include <QToolBar>
 
 #include "ShellFixture.h"
+#include "core/ApplicationFile.h"
+#include "core/ChangeTest.h"
 #include "core/State.h"
 #include "shell/SettingsFile.h"
 
@@ -139,7 +141,8 @@ TEST_F(ShellTest, ExitWritesTheSettings) {
 }
 
 TEST_F(ShellTest, ExitGoesOnWhenTheSettingsCannotBeWritten) {
-    PnMDIForm window(QStringLiteral("/nonexistent-folder"), {});
+    SetProgramFolder(QStringLiteral("/nonexistent-folder"));
+    PnMDIForm window({});
     bool ended = false;
     QObject::connect(&window, &PnMDIForm::programEnded, [&] { ended = true; });
     EXPECT_TRUE(window.MDIForm_Unload());
@@ -410,6 +413,7 @@ TEST_F(ShellTest, ToolbarButtonsHaveTheirKeysAndPictures) {
 TEST_F(ShellTest, NewOnAnUnchangedApplicationAsksOnlyToStartAgain) {
     PnMDIForm& window = Started();
     window.mnuProfile_Click();
+    TakeSnapshot();  // the page raised FurthestStep
     window.Dialogs().setFileName(FolderFile("kept.qyb"));
     veldrin::Messages[26] = QStringLiteral("Start a New Application?");
 
@@ -428,13 +432,14 @@ TEST_F(ShellTest, NewOnAnUnchangedApplicationAsksOnlyToStartAgain) {
     ASSERT_EQ(Boxes.Asked.size(), 2u);
     EXPECT_EQ(Boxes.Asked[0].Text, QStringLiteral("Start a New Application?"));
     EXPECT_EQ(Boxes.Asked[0].Buttons, QMessageBox::Yes | QMessageBox::No);
-    EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle);
+    EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle());
     EXPECT_EQ(Boxes.Unexpected, 0);
 }
 
 TEST_F(ShellTest, CancelledOpenChangesNothing) {
     PnMDIForm& window = Started();
     window.mnuProfile_Click();
+    TakeSnapshot();  // the page raised FurthestStep
     Log.clear();
     FileDialogs.Answer(DialogAnswer::Cancelled());
     window.mnuOpen_Click();

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "ResultsFixture.h"
+#include "core/Common.h"
 #include "core/State.h"
 #include "results/ViewMotion.h"
 #include "results/controls/Charts.h"
@@ -137,7 +138,9 @@ TEST_F(ResultSheets, RatingChartsSetTheApplicationAgainstTheRatings) {
     CurrentResult.MomentValues = {2.5f, 3.5f, 10.4f};
     CurrentResult.ActuatorValues = {3.5f, 2.5f, 99.6f, 0.0001f, 400.0f};
     CurrentResult.ForceValues = {0.0f, 7.5f, 41.5f};
-    AppData.CriticalSegment = 0;
+    // The result's own critical segment, not the one of the candidate tested last.
+    CurrentResult.CriticalSegment = 0;
+    AppData.CriticalSegment = 5;
     rezurActuatorSpecs sheet;
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Actuator Specifications"));
     EXPECT_EQ(Text(sheet, "WhichActuator"), QStringLiteral("ZR3-40-S-1000"));
@@ -190,7 +193,7 @@ TEST_F(ResultSheets, RatingSheetPictureFollowsACapitalDInTheModel) {
 TEST_F(ResultSheets, RatingSheetInMetricShowsMetricTitles) {
     Settings.UnitSystem = QStringLiteral("Metric");
     CurrentResult = FailedResult();
-    AppData.CriticalSegment = 3;
+    CurrentResult.CriticalSegment = 3;
     rezurActuatorSpecs sheet;
     EXPECT_EQ(Part<RatingBarChart>(sheet, "Moments")->chartTitle(), QStringLiteral("Moments (Nm)"));
     EXPECT_EQ(Part<RatingBarChart>(sheet, "Loads")->chartTitle(), QStringLiteral("Loads (N)"));
@@ -255,28 +258,34 @@ TEST_F(ResultSheets, MotionTableSumsTheRoundedDurations) {
     }
 }
 
-TEST_F(ResultSheets, MotionChartShowsTheTableOfTheClickedResultsCatalogueRow) {
-    SetResults({MadeResult("A", 1, true, 0), MadeResult("B", 2, true, 2)});
-    CandidateCurves = {Curve({0}, {0}), Curve({0}, {0}), Curve({0, 0.25f}, {0, 8})};
-    CurSegment = 1;
+TEST_F(ResultSheets, MotionChartShowsTheClickedResultsOwnTable) {
+    // Two carriers of one catalogue row: each result keeps the table of its own test.
+    SetResults({MadeResult("A", 1, true, 2), MadeResult("B", 2, true, 2)});
+    Results[0].Curve = Curve({0, 0.5f}, {0, 4});
+    Results[1].Curve = Curve({0, 0.25f}, {0, 8});
+    CandidateCurves = {Curve({0}, {0}), Curve({0}, {0}), Curve({0, 9}, {0, 1})};
     AppData.WizardStep = 30;
-    ViewMotion sheet;
-    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Motion Data"));
-    auto* chart = Part<XYChart>(sheet, "Profile");
-    ASSERT_EQ(chart->rows().size(), 2u);
-    EXPECT_DOUBLE_EQ(chart->rows()[1].Values[0], 0.25);
-    EXPECT_EQ(chart->horizontalTitle(), QStringLiteral("Time (s)"));
-    EXPECT_EQ(chart->verticalTitle(), QStringLiteral("Velocity (in/s)"));
-    EXPECT_EQ(
-        Text(sheet, "PACycle"),
-        QStringLiteral("Add 0.2 second for every motion to take in account valve response,etc"));
+    for (int clicked : {0, 1}) {
+        CurSegment = clicked;
+        ViewMotion sheet;
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Motion Data"));
+        auto* chart = Part<XYChart>(sheet, "Profile");
+        ASSERT_EQ(chart->rows().size(), 2u);
+        EXPECT_DOUBLE_EQ(chart->rows()[1].Values[0], clicked == 0 ? 0.5 : 0.25);
+        EXPECT_DOUBLE_EQ(chart->rows()[1].Values[1], clicked == 0 ? 4 : 8);
+        EXPECT_EQ(chart->horizontalTitle(), QStringLiteral("Time (s)"));
+        EXPECT_EQ(chart->verticalTitle(), QStringLiteral("Velocity (in/s)"));
+        EXPECT_EQ(Text(sheet, "PACycle"),
+                  QStringLiteral(
+                      "Add 0.2 second for every motion to take in account valve response,etc"));
+    }
     EXPECT_FALSE(FormLoading);
     EXPECT_EQ(AppData.WizardStep, 30);
 }
 
 TEST_F(ResultSheets, MotionChartOfAnIndexOutsideTheResultsIsEmpty) {
     SetResults({MadeResult("A", 1, true, 0)});
-    CandidateCurves = {Curve({0, 1}, {0, 5})};
+    Results[0].Curve = Curve({0, 1}, {0, 5});
     for (int stale : {1, -1, 40}) {
         CurSegment = stale;
         ViewMotion sheet;
@@ -288,4 +297,67 @@ TEST_F(ResultSheets, MotionChartInMetricShowsMillimetresPerSecond) {
     Settings.UnitSystem = QStringLiteral("Metric");
     ViewMotion sheet;
     EXPECT_EQ(Part<XYChart>(sheet, "Profile")->verticalTitle(), QStringLiteral("Velocity (mm/s)"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// French
+
+class FrenchSheets : public ResultSheets {
+protected:
+    void SetUp() override {
+        ResultSheets::SetUp();
+        // The build's language database.
+        SetProgramFolder(QCoreApplication::applicationDirPath());
+        Settings.Language = QStringLiteral("French");
+    }
+    void TearDown() override { SetProgramFolder(QString()); }
+};
+
+TEST_F(FrenchSheets, RatingSheetTakesItsFrenchTextsAndTheUnitOfTheLoads) {
+    for (const char* units : {"Metric", "English"}) {
+        Settings.UnitSystem = QLatin1String(units);
+        CurrentResult = FailedResult();
+        rezurActuatorSpecs sheet;
+        const bool metric = Settings.UnitSystem == QLatin1String("Metric");
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Caractéristiques de l'actionneur"));
+        EXPECT_EQ(Text(sheet, "WorstAt"),
+                  QStringLiteral("Chargement le plus défavorable au segment de profil n° :"));
+        EXPECT_EQ(Part<RatingBarChart>(sheet, "Loads")->chartTitle(),
+                  metric ? QStringLiteral("Charges (N)") : QStringLiteral("Charges (Lbf)"));
+        EXPECT_EQ(Part<RatingBarChart>(sheet, "Moments")->chartTitle(),
+                  metric ? QStringLiteral("Moments (Nm)") : QStringLiteral("Moments (inLb)"));
+        EXPECT_EQ(Part<QPushButton>(sheet, "Done")->text(), QStringLiteral("Terminé"));
+        EXPECT_EQ(Text(sheet, "Applbl"), QStringLiteral("Valeurs de l'application"));
+        EXPECT_EQ(Text(sheet, "Actlbl"), QStringLiteral("Capacité maximale de l'actionneur"));
+        // One data-access object for the load, released after it.
+        EXPECT_EQ(DataAccess, nullptr);
+    }
+}
+
+TEST_F(FrenchSheets, MotionChartTakesItsFrenchTitlesWithTheVelocityUnit) {
+    Settings.UnitSystem = QStringLiteral("Metric");
+    SetUnitLabels();
+    ViewMotion sheet;
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Données du mouvement"));
+    auto* chart = Part<XYChart>(sheet, "Profile");
+    EXPECT_EQ(chart->horizontalTitle(), QStringLiteral("Temps (s)"));
+    EXPECT_EQ(chart->verticalTitle(), QStringLiteral("Vitesse mm/s"));
+    EXPECT_EQ(DataAccess, nullptr);
+}
+
+TEST_F(FrenchSheets, WhyFailedSheetKeepsItsEnglishTexts) {
+    CurrentResult = FailedResult();
+    pnWhyFailed sheet;
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Why Failed"));
+    EXPECT_EQ(Text(sheet, "LoadFactorLabel"), QStringLiteral("Load Factor:"));
+}
+
+TEST_F(FrenchSheets, WithoutTheLanguageDatabaseTheSheetsKeepTheirEnglishTexts) {
+    SetProgramFolder(QStringLiteral("/nonexistent-folder"));
+    CurrentResult = FailedResult();
+    rezurActuatorSpecs specs;
+    EXPECT_EQ(specs.windowTitle(), QStringLiteral("Actuator Specifications"));
+    EXPECT_EQ(Part<RatingBarChart>(specs, "Loads")->chartTitle(), QStringLiteral("Loads (Lbf)"));
+    ViewMotion motion;
+    EXPECT_EQ(motion.windowTitle(), QStringLiteral("Motion Data"));
 }

@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include "ResultsFixture.h"
+#include "core/ApplicationFile.h"
 #include "results/RezurResults.h"
 #include "results/ViewMotion.h"
 #include "results/controls/Charts.h"
@@ -141,7 +142,7 @@ TEST_F(ResultsTest, WithoutAPassingResultSaysSoOnceAndShowsTheFailingList) {
     SetResults({MadeResult("F2", 2, false), MadeResult("F1", 1, false)});
     OpenResults(DataReportStep);
     EXPECT_EQ(MessageTexts(), QStringList{NoMatchAtLoad});
-    EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle);
+    EXPECT_EQ(Boxes.Asked[0].Title, ProgramTitle());
     EXPECT_EQ(Boxes.Asked[0].Buttons, QMessageBox::Ok);
     // State B.
     EXPECT_TRUE(Shown("NoMatch") && Shown("ListNoMatch") && Shown("WhyNoGood") &&
@@ -307,9 +308,8 @@ TEST_F(ResultsTest, WhyFailedOpensOnTheHighlightedFailingRow) {
 
 TEST_F(ResultsTest, MotionChartShowsTheClickedResultsTable) {
     MixedResults();
-    // Catalogue row 3 (C20) has a motion table of its own.
-    CandidateCurves.resize(5);
-    CandidateCurve& curve = CandidateCurves[3];
+    // C20 has a motion table of its own.
+    CandidateCurve& curve = Results[3].Curve;
     curve.ResizeRows(2);
     curve.RowCount = 2;
     curve.Time = {0, 0.5f, 0.5f};
@@ -333,7 +333,6 @@ TEST_F(ResultsTest, MotionChartShowsTheClickedResultsTable) {
 TEST_F(ResultsTest, MotionChartOfAStaleSegmentIndexIsEmpty) {
     // The profile editor left CurSegment past the results; the stored row is not restored.
     MixedResults();
-    CandidateCurves.resize(5);
     AppData.SelectedRow = 7;
     CurSegment = 12;
     OpenResults(DataReportStep);

@@ -164,16 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"MatchCountTooLarge",
                    QByteArray(StoredText).replace("\r\n25\r\n", "\r\n40000\r\n"),
                    DefaultsWith({}, {})},
+        // A text must stand in double quotes.
+        BrokenCase{"UnquotedText", QByteArray(StoredText).replace("\"Euros\"", "Euros"),
+                   DefaultsWith({}, {})},
         // An unquoted comma splits a line into two values, so the file runs short.
         BrokenCase{"UnquotedComma", QByteArray(StoredText).replace("\"J. Smith\"", "Smith, J"),
                    DefaultsWith({}, {})}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, ReadsValuesAsTheProgramWroteThemOrByHand) {
-    // Unquoted texts, blanks around numbers, a last line without its line end, LF line ends.
+    // Blanks around values, a last line without its line end, LF line ends.
     WriteBytes(
-        "Acme\n 0 \n\"Motion Supply\"\n.5\n0\n25\nFrench\nEuros\n1\n\"\"\n0\nMetric\n"
-        "\"\"\n\"last\"");
+        "\"Acme\"\n 0 \n\"Motion Supply\"\n.5\n0\n25\n \"French\"\n\"Euros\"\n1\n\"\"\n0\n"
+        "\"Metric\"\n\"\"\n\"last\"");
     ProgramSettings read;
     ASSERT_TRUE(ReadSettingsFile(Path(), read));
     EXPECT_EQ(read.DefaultCustomer, QStringLiteral("Acme"));

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/Common.h"
 #include "core/State.h"
 #include "results/controls/AllDialogs.h"
 #include "results/controls/MessageBoxes.h"
@@ -63,19 +64,21 @@ protected:
     void SetUp() override {
         ResetProgramState();
         ASSERT_TRUE(m_folder.isValid());
+        // A folder of its own, without the database files: the stored results cannot be emptied.
+        SetProgramFolder(m_folder.path());
     }
 
     void TearDown() override {
         m_window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetProgramFolder(QString());
     }
 
-    QString Folder() const { return m_folder.path(); }
     QString FolderFile(const QString& name) const { return m_folder.filePath(name); }
 
     /// The main window, with test pages in place of the pages named.
     PnMDIForm& Window(QStringList arguments = {}) {
-        m_window = std::make_unique<PnMDIForm>(Folder(), std::move(arguments));
+        m_window = std::make_unique<PnMDIForm>(std::move(arguments));
         for (const auto& [name, step] : TestPages()) {
             m_window->Pages().Register({name, step, [this, name = name, step = step](Shell& shell) {
                                             return std::make_unique<TestPage>(shell, name, step,

@@ -1,0 +1,29 @@
+#include "core/LanguageText.h"
+
+#include "core/PneumaticData.h"
+#include "core/State.h"
+#include "core/TextIds.h"
+
+namespace veldrin {
+
+QString EnglishText(const TextId& text) { return QString::fromUtf8(text.English); }
+
+bool FrenchLanguage() { return Settings.Language == QLatin1String("French"); }
+
+FrenchTexts::FrenchTexts() { DataAccess = std::make_unique<PneumaticData>(); }
+
+FrenchTexts::~FrenchTexts() { DataAccess.reset(); }
+
+QString FrenchTexts::Text(int id, const QString& english) {
+    // Something called during the load may have released the object; the texts still come.
+    if (!DataAccess) DataAccess = std::make_unique<PneumaticData>();
+    try {
+        return DataAccess->LangRetrieve(id);
+    } catch (const std::exception&) {
+        return english;
+    }
+}
+
+QString FrenchTexts::Text(const TextId& text) { return Text(text.Id, EnglishText(text)); }
+
+}  // namespace veldrin

@@ -1,0 +1,681 @@
+#include "core/RezurBandandJQ.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "core/Common.h"
+#include "core/MoveKinematics.h"
+#include "core/NumberText.h"
+#include "core/State.h"
+
+namespace veldrin {
+namespace {
+
+constexpr double Pi = 3.14159;           // the value every formula of the sizing uses
+constexpr float GravityIn = 386.4f;      // in/s^2: lb to lb-s^2/in for an element's inertia
+constexpr double MassDivisor = 386.0;    // in/s^2 as the load sums and the shock formulas take it
+constexpr float VelocityLimit = 100.0f;  // in/s: fastest speed a carrier is tested at
+constexpr double Modulus = 10600000.0;   // psi: modulus of elasticity of the tube
+constexpr double CubicCmPerCubicIn = 25.4 * 25.4 * 25.4 / 1000.0;
+constexpr double CubicInPerCubicFt = 1728.0;
+constexpr int MaxSupports = 32767;
+
+const QString NotValidProfile = QStringLiteral("Not a Valid profile");
+const QString PressureFailed =
+    QStringLiteral("Force created by pressure is not greater than weight to move  ");
+const QString Failed = QStringLiteral("Failed");
+
+bool IsMetric() { return Settings.UnitSystem == QLatin1String("Metric"); }
+
+SizingResult& ResultBeingBuilt() { return Results.at(static_cast<std::size_t>(ResultCount)); }
+
+const CatalogueActuator& CatalogueRow(int catIndex) {
+    return Catalogue.at(static_cast<std::size_t>(catIndex));
+}
+
+/// A length (or velocity) the user entered, in in (in/s).
+float UserLengthToIn(float value, bool metric) { return metric ? MmToIn(value) : value; }
+
+/// Conversions of the values a result shows in the user's units, applied as they are written.
+struct UserUnits {
+    bool metric = false;
+    float Length(float in) const { return metric ? InToMm(in) : in; }  // also in/s to mm/s
+    float Force(float lbf) const { return metric ? LbfToN(lbf) : lbf; }
+    float Moment(float lbfIn) const { return metric ? LbfInToNm(lbfIn) : lbfIn; }
+    float Energy(float lbfIn) const { return Moment(lbfIn); }
+};
+
+/// A segment as the tests see it: every value in inch-pound units, with its two load sums.
+struct InchSegment {
+    ProfileSegment s;
+    float mass = 0;          // lb-s^2/in: the whole weight of its loads / 386
+    float appliedForce = 0;  // lbf: x components of its external forces
+};
+
+InchSegment ToInch(const ProfileSegment& user, bool metric) {
+    InchSegment w;
+    w.s = user;
+    ProfileSegment& s = w.s;
+    if (metric) {
+        s.PortPressure = BarToPsi(user.PortPressure);
+        s.FinalVelocity = MmToIn(user.FinalVelocity);
+        s.MaxVelocity = MmToIn(user.MaxVelocity);
+        // By time it is the acceleration time in seconds; by speed a distance.
+        if (!user.ByTime) s.AccDecOrConstDist = MmToIn(user.AccDecOrConstDist);
+        s.MoveDistance = MmToIn(user.MoveDistance);
+        s.SegmentDistance = MmToIn(user.SegmentDistance);
+        s.Accel = MmToIn(user.Accel);
+        for (int i = 0; i <= s.LoadCount; ++i) {
+            LoadElement& e = s.LoadList.at(static_cast<std::size_t>(i));
+            e.Fx = NToLbf(e.Fx);
+            e.Fy = NToLbf(e.Fy);
+            e.Fz = NToLbf(e.Fz);
+            e.CGX = MmToIn(e.CGX);
+            e.CGY = MmToIn(e.CGY);
+            e.CGZ = MmToIn(e.CGZ);
+            e.Load = KgToLb(e.Load);
+        }
+    }
+    w.mass = static_cast<float>(LoadWeightSum(s) / MassDivisor);
+    w.appliedForce = AppliedForceSum(s);
+    return w;
+}
+
+// ---- cushion energy and shock absorber ------------------------------------------------------
+
+void CushionEnergyOf(SizingResult& res, const InchSegment& seg) {
+    const double v = seg.s.MaxVelocity;
+    const double e = 0.5 * seg.mass * v * v;
+    res.CushionValue = static_cast<float>(AppData.CyclesPerHour > 2100 ? 0.65 * e : e);
+}
+
+/// Weight of the load that drives the carrier into the stop, by the mounting orientation.
+double GravityTerm(double weight) {
+    if (AppData.Orientation == 4) return weight * std::sin(AppData.InclineAngle * Pi / 180);
+    if (AppData.Orientation == 5) return weight;
+    return 0;
+}
+
+void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const InchSegment& seg,
+                     const UserUnits& out) {
+    if (seg.s.MaxVelocity == 0) return;  // a dwell keeps the values of the segment before
+    res.ShockSelected = QStringLiteral("None");
+    const double p = seg.s.PortPressure;
+    const double weight = seg.mass * MassDivisor;
+    const double v = std::fabs(seg.s.MaxVelocity);  // impact speed, either direction
+    const double e = weight / 772 * v * v;
+    const double f = 0.7854 * static_cast<double>(res.Bore) * res.Bore * p + GravityTerm(weight);
+    if (row.NoRigidShockMount == 1 && row.NoAdjShockMount == 1) return;
+
+    res.ShockSelected = Failed;
+    for (int k = 0; k <= ShockCount && res.ShockSelected == Failed; ++k) {
+        const ShockEntry& shock = ShockList.at(static_cast<std::size_t>(k));
+        if (shock.Family != row.ShockFamily) continue;
+        const double et = e + f * shock.Col4;
+        const double eh = et * AppData.CyclesPerHour;
+        // A row without stroke or stopping factor, or a cycle without energy, gives no stopping
+        // force or effective weight: such a row cannot be judged and does not fit.
+        const bool judged = shock.Col4 != 0 && shock.Col13 != 0 && et != 0;
+        const double we = judged ? et * 772 / (v * v) : 0;
+        const double fs = judged ? et / (static_cast<double>(shock.Col13) * shock.Col4) : 0;
+        const bool fits = judged && shock.Col12 < v && v < shock.Col11 && shock.Col6 <= et &&
+                          et <= shock.Col5 && eh <= shock.Col7 && f <= shock.Col8 &&
+                          shock.Col10 < we && we < shock.Col9;
+        res.ShockSelected = fits ? shock.Family + NumberText(shock.Size) : Failed;
+
+        res.ShockData[0] = shock.Col8;
+        res.Decel = judged ? static_cast<float>((fs - f) / we * MassDivisor / 12) : 0.0f;
+        res.SizeShock[0] = out.Energy(static_cast<float>(eh));
+        res.SizeShock[1] = static_cast<float>(v);  // in/s in both unit systems
+        res.SizeShock[4] = out.Energy(static_cast<float>(e));
+        res.SizeShock[5] = out.Force(static_cast<float>(f));
+        res.ShockData[1] = static_cast<float>(row.NoRigidShockMount);
+        res.ShockData[2] = static_cast<float>(row.NoAdjShockMount);
+    }
+}
+
+// ---- carrier distance and ratings -----------------------------------------------------------
+
+struct Ratings {
+    float Fz = 0, Fy = 0, Mx = 0, My = 0, Mz = 0;  // lbf and lbf-in
+};
+
+void CarrierDistanceTest(SizingResult& res, const CatalogueActuator& row, int carrier,
+                         bool metric) {
+    float minimum = 0;
+    float distance = 0;
+    if (carrier == 1 && !AppData.AuxUseDefaultDist) {
+        minimum = AppData.AuxWithPiston ? row.MinAuxDist : row.MinAuxDistNoPiston;
+        distance = UserLengthToIn(AppData.AuxCarrierDist, metric);
+    } else if (carrier == 3 && !AppData.DualUseDefaultDist) {
+        minimum = row.MinAuxDist;
+        distance = UserLengthToIn(AppData.DualCarrierDist, metric);
+    } else {
+        return;  // the catalogue's own distance: "Passed Aux Carrier Test" stays
+    }
+    if (distance < minimum) {
+        res.Passed = false;
+        res.AuxCarrierError = QStringLiteral("Distance between Carriers is less than minimum");
+    } else {
+        res.AuxCarrierError = QStringLiteral("Passed minimum distance between carriers");
+    }
+}
+
+Ratings CarrierRatings(SizingResult& res, const CatalogueActuator& row, int carrier, bool metric) {
+    switch (carrier) {
+        case 1: {
+            Ratings r{2 * row.FzCap, 2 * row.FyCap, 2 * row.MxCap, 0, 0};
+            float d = 0;
+            if (res.AuxPiston) {
+                if (AppData.AuxUseDefaultDist) {
+                    d = row.MinAuxDist;
+                    res.AuxCarrierDefaultDist = d;
+                } else {
+                    d = UserLengthToIn(AppData.AuxCarrierDist, metric);
+                }
+                if (d == 0) d = 0.0001f;
+            } else if (row.MinAuxDistNoPiston == 0) {
+                res.Passed = false;
+                res.AuxCarrierError = QStringLiteral("No Auxiliary Piston is not an option");
+                return r;  // no Y and Z moment rating
+            } else if (AppData.AuxUseDefaultDist) {
+                d = row.MinAuxDistNoPiston;
+                res.AuxCarrierDefaultDist = d;
+            } else {
+                d = UserLengthToIn(AppData.AuxCarrierDist, metric);
+            }
+            r.My = d * row.FzCap;
+            r.Mz = d * row.MzFactorAux;
+            return r;
+        }
+        case 2:
+            return {2 * row.FzCapDual, 2 * row.FyCapDual, row.MxCapDual, row.MyCapDual,
+                    row.MzCapDual};
+        case 3: {
+            float d = 0;
+            if (AppData.DualUseDefaultDist) {
+                d = row.MinAuxDist;
+                res.AuxCarrierDefaultDist = d;
+            } else {
+                d = UserLengthToIn(AppData.DualCarrierDist, metric);
+            }
+            return {2 * row.FzCapDual, 2 * row.FyCapDual, 2 * row.MxCapDual, d * row.FzCapDual,
+                    d * row.FyCapDual};
+        }
+        case 4:
+            return {row.FzCap, row.FyCap, row.MxCap, row.MyCapLong, row.MzCapLong};
+        default:
+            return {row.FzCap, row.FyCap, row.MxCap, row.MyCap, row.MzCap};
+    }
+}
+
+float BreakawayPressure(const CatalogueActuator& row, int carrier) {
+    switch (carrier) {
+        case 1:
+            return AppData.AuxWithPiston ? row.FrictionAuxPiston : row.FrictionAuxNoPiston;
+        case 3:
+            return row.FrictionAuxDual;
+        default:
+            return row.FrictionPressure;
+    }
+}
+
+// ---- loads, moments and factors of one segment -----------------------------------------------
+
+/// What the load steps of one segment found, in inch-pound units.
+struct SegmentLoads {
+    std::array<float, 3> forces{};   // ForceValues before display: Fx, Fy, Fz, lbf
+    std::array<float, 3> moments{};  // |Msum|: Mx, My, Mz, lbf-in
+    double lcf = 0;                  // load combination factor
+    double mcf = 0;                  // moment combination factor
+};
+
+SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ratings& r,
+                       const InchSegment& seg, float accel, const UserUnits& out) {
+    const ProfileSegment& s = seg.s;
+    const int orientation = AppData.Orientation;
+
+    // Stopping force on the cushion; no cushion, or a cushion of no length, takes none.
+    double fc = 0;
+    if (row.CushionEnergy != 0 && row.CushionLength != 0) {
+        const double v = s.MaxVelocity;
+        fc = v * v * seg.mass / (2 * 0.75 * static_cast<double>(row.CushionLength));
+    }
+    res.KE = row.CushionEnergy;
+    res.LoadFactor = row.LoadFactorLimit;
+
+    std::array<double, 3> fsum{}, wsum{}, msum{};
+    double cmySum = 0, cmzSum = 0;
+    for (int i = 0; i <= s.LoadCount; ++i) {
+        const LoadElement& e = s.LoadList.at(static_cast<std::size_t>(i));
+        double wx = 0, wy = 0, wz = 0;
+        if (orientation == 3) {
+            wy = e.Load;
+        } else if (orientation == 5) {
+            wx = e.Load;
+        } else {
+            wz = e.Load;
+        }
+        const double fi = e.Load / GravityIn * static_cast<double>(accel);
+        if (orientation == 4) {
+            const double incline = AppData.InclineAngle * Pi / 180;
+            const double tilt = AppData.TiltAngle * Pi / 180;
+            wx = wz * std::sin(incline);
+            wy = wz * std::sin(tilt);
+            wz = wz * std::cos(incline) * std::cos(tilt);
+        }
+        const double x = e.CGX, y = e.CGY, z = e.CGZ;
+        double mx = 0, my = 0, mz = 0, imy = 0, imz = 0, cmy = 0, cmz = 0;
+        if (e.Prevent[0] == 0) mx = wy * z - wz * y - e.Fz * y + e.Fy * z;
+        if (e.Prevent[1] == 0) {
+            my = wx * z - wz * x - e.Fz * x + e.Fx * z;
+            imy = fi * z;
+            cmy = fc * z;
+        }
+        if (e.Prevent[2] == 0) {
+            mz = wx * y - wy * x - e.Fy * x + e.Fx * y;
+            imz = fi * y;
+            cmz = fc * y;
+        }
+        msum[0] += mx;
+        msum[1] += imy + my;
+        msum[2] += imz + mz;
+        cmySum += cmy;
+        cmzSum += cmz;
+        fsum[0] += e.Fx;
+        fsum[1] += e.Fy;
+        fsum[2] += e.Fz;
+        const double carried = e.PercentLoad / 100.0;
+        wsum[0] += wx * carried;
+        wsum[1] += wy * carried;
+        wsum[2] += wz * carried;
+    }
+
+    SegmentLoads found;
+    res.ActuatorValues = {out.Moment(r.Mx), out.Moment(r.My), out.Moment(r.Mz), out.Force(r.Fy),
+                          out.Force(r.Fz)};
+    for (int k = 0; k < 3; ++k) {
+        found.moments[k] = static_cast<float>(std::fabs(msum[k]));
+        res.MomentValues[k] = out.Moment(found.moments[k]);
+    }
+    std::array<double, 3> f = fsum;
+    if (orientation == 3) {
+        f[1] += wsum[1];
+    } else if (orientation == 5) {
+        f[0] += wsum[0];
+    } else {
+        f[2] += wsum[2];  // orientation 4: only the vertical component
+    }
+    for (int k = 0; k < 3; ++k) {
+        found.forces[k] = static_cast<float>(std::fabs(f[k]));
+        res.ForceValues[k] = out.Force(found.forces[k]);
+    }
+
+    // Single load and moment tests; the texts show the values in the user's units.
+    const auto shown = [](float value, const QString& unit) {
+        return FormatNumber(value, QStringLiteral("0.0 ")) + unit;
+    };
+    const QString& fu = Units.ForceUnit;
+    const QString& mu = Units.MomentUnit;
+    if (found.forces[2] > r.Fz) {
+        res.Passed = false;
+        res.Force[2] = QStringLiteral("Failed. Load in Z is greater than Actuator Specs. ") +
+                       shown(res.ForceValues[2], fu) + QStringLiteral(" > ") +
+                       shown(res.ActuatorValues[4], fu);
+    }
+    if (found.forces[1] > r.Fy) {
+        res.Passed = false;
+        res.Force[1] = QStringLiteral("Failed. Load in Y is greater than Actuator Specs. ") +
+                       shown(res.ForceValues[1], fu) + QStringLiteral(" > ") +
+                       shown(res.ActuatorValues[3], fu);
+    }
+    const std::array<float, 3> momentRatings{r.Mx, r.My, r.Mz};
+    const char axes[3] = {'X', 'Y', 'Z'};
+    for (int k = 0; k < 3; ++k) {
+        if (found.moments[k] > momentRatings[k]) {
+            res.Passed = false;
+            res.Moment[k] = QStringLiteral("Failed.  Moment in ") + QLatin1Char(axes[k]) +
+                            QStringLiteral(" is greater than Actuator Specs.  ") +
+                            shown(res.MomentValues[k], mu) + QStringLiteral(" > ") +
+                            shown(res.ActuatorValues[k], mu);
+            if (k > 0) res.ShockMountError = Failed;
+        }
+    }
+
+    // Mount checks on the segment's moment sums: stopping on the cushion adds the cushion's
+    // stopping moments to them. They inform the accessory page and leave Passed alone.
+    if (std::fabs(cmzSum + msum[2]) > r.Mz || std::fabs(cmySum + msum[1]) > r.My) {
+        res.CushionMountError = Failed;
+        res.ShockMountError = Failed;
+    }
+    if (std::fabs(msum[2]) > r.Mz || std::fabs(msum[1]) > r.My) res.ShockMountError = Failed;
+
+    // Combination factors; a zero rating drops its term.
+    const auto term = [](float value, float rating) {
+        return rating != 0 ? static_cast<double>(value) / rating : 0.0;
+    };
+    found.lcf = term(found.forces[2], r.Fz) + term(found.forces[1], r.Fy);
+    if (found.lcf > 1) {
+        res.LoadFactorMessage = QStringLiteral("Failed Load Combination Factor  ") +
+                                FormatNumber(found.lcf, QStringLiteral("0.0#")) +
+                                QStringLiteral(" > 1");
+        res.Passed = false;
+    }
+    found.mcf =
+        term(found.moments[2], r.Mz) + term(found.moments[1], r.My) + term(found.moments[0], r.Mx);
+    if (found.mcf > 1) {
+        res.LoadFactorMessage = QStringLiteral("Failed Moment Combination Factor  ") +
+                                FormatNumber(found.mcf, QStringLiteral("0.0#")) +
+                                QStringLiteral(" > 1");
+        res.Passed = false;
+    }
+    if (found.lcf + found.mcf > res.LoadFactor) {
+        res.LoadFactorMessage = QStringLiteral("Failed Load and Moment Combination Factor  ") +
+                                FormatNumber(found.lcf + found.mcf, QStringLiteral("0.0#")) +
+                                QStringLiteral(" > ") + NumberText(res.LoadFactor);
+        res.Passed = false;
+    }
+    return found;
+}
+
+// ---- the verdict a whole profile keeps --------------------------------------------------------
+
+/// Passed and the texts that report a test's outcome: what the whole profile found, kept when
+/// the result's values come back from its critical segment.
+struct Verdict {
+    bool Passed = false;
+    QString SizingRange, StrokeLength, Pressure, AuxCarrierError, ProfileError, LoadFactorMessage,
+        ShockMountError, CushionMountError;
+    std::array<QString, 3> Force, Moment;
+};
+
+Verdict VerdictOf(const SizingResult& r) {
+    return {r.Passed,
+            r.SizingRange,
+            r.StrokeLength,
+            r.Pressure,
+            r.AuxCarrierError,
+            r.ProfileError,
+            r.LoadFactorMessage,
+            r.ShockMountError,
+            r.CushionMountError,
+            r.Force,
+            r.Moment};
+}
+
+void PutVerdict(SizingResult& r, const Verdict& v) {
+    r.Passed = v.Passed;
+    r.SizingRange = v.SizingRange;
+    r.StrokeLength = v.StrokeLength;
+    r.Pressure = v.Pressure;
+    r.AuxCarrierError = v.AuxCarrierError;
+    r.ProfileError = v.ProfileError;
+    r.LoadFactorMessage = v.LoadFactorMessage;
+    r.ShockMountError = v.ShockMountError;
+    r.CushionMountError = v.CushionMountError;
+    r.Force = v.Force;
+    r.Moment = v.Moment;
+}
+
+// ---- force from pressure and the motion table ------------------------------------------------
+
+/// What the port pressure leaves to move the load, and the acceleration that allows.
+struct NetForce {
+    double net = 0;             // N, lbf
+    double amax = 0;            // in/s^2
+    bool accelChecked = false;  // false: nothing moves at all, amax is undefined
+};
+
+NetForce ForceFromPressure(SizingResult& res, const CatalogueActuator& row, const InchSegment& seg,
+                           double area, double friction, float peak) {
+    const ProfileSegment& s = seg.s;
+    const float loss = PressureLoss(peak, res.Bore);
+    const double weight = static_cast<double>(seg.mass) * GravityIn;
+    res.ForceAvailable[0] = static_cast<float>((0.85 * s.PortPressure - loss) * area);
+    NetForce f;
+    f.net = res.ForceAvailable[0] - static_cast<double>(seg.appliedForce) - friction;
+    if (AppData.Orientation == 4 || AppData.Orientation == 5) {
+        const double g =
+            AppData.Orientation == 4 ? weight * std::sin(AppData.InclineAngle * Pi / 180) : weight;
+        const int end = AppData.WhichEndUp;  // 0: the first move goes up, 1: it goes down
+        const double d = s.MoveDistance;
+        if ((d < 0 && end == 0) || (d > 0 && end == 1)) f.net += g;  // moving down
+        if ((d > 0 && end == 0) || (d < 0 && end == 1)) f.net -= g;  // moving up
+    }
+    res.ForceAvailable[1] = static_cast<float>(std::fabs(res.ForceAvailable[0] - f.net));
+    const double movingMass = (weight + row.CarrierWeight) / MassDivisor;
+    f.accelChecked = movingMass > 0;
+    f.amax = f.accelChecked ? 0.5 * f.net / movingMass : 0;
+    if (f.net < 1) {
+        res.Passed = false;
+        res.Pressure = PressureFailed;
+    }
+    return f;
+}
+
+/// Appends one row to a motion table; returns its duration.
+float AddRow(CandidateCurve& curve, float time, float velocity, float position, int seg) {
+    const int n = curve.RowCount + 1;
+    curve.ResizeRows(n);
+    const auto at = static_cast<std::size_t>(n);
+    curve.Time[at] = time;
+    curve.Velocity[at] = velocity;
+    curve.Position[at] = position;
+    curve.Segment[at] = seg;
+    curve.RowCount = n;
+    return time;
+}
+
+/// Appends the rows of one move (acceleration, constant speed when it has one, deceleration) at
+/// the velocity tested, in the user's units; returns their duration. A velocity capped below the
+/// move's peak shortens the acceleration and deceleration in proportion. The acceleration row's
+/// position is |D - 0.0001 x dec| with the move's sign, relative to the start of the segment.
+double AddMoveRows(CandidateCurve& curve, const MoveKinematics& move, float tested, float distance,
+                   float decel, const UserUnits& out, int seg) {
+    const double scale = std::fabs(static_cast<double>(tested)) /
+                         std::fabs(static_cast<double>(static_cast<float>(move.Velocity)));
+    const float sign = distance < 0 ? -1.0f : 1.0f;
+    const float position =
+        std::fabs(static_cast<float>(distance - 0.0001 * static_cast<double>(decel))) * sign;
+    double time = AddRow(curve, static_cast<float>(move.AccelTime * scale), out.Length(tested),
+                         out.Length(position), seg);
+    if (move.ConstTime > 0) {
+        time += AddRow(curve, static_cast<float>(move.ConstTime), out.Length(tested), 0, seg);
+    }
+    time += AddRow(curve, static_cast<float>(move.DecelTime * scale), 0, 0, seg);
+    return time;
+}
+
+}  // namespace
+
+// ---- the candidate test -----------------------------------------------------------------------
+
+void TestCandidate(int CatIndex, int Carrier) {
+    SizingResult& res = ResultBeingBuilt();
+    const CatalogueActuator& row = CatalogueRow(CatIndex);
+    const bool metric = IsMetric();
+    const UserUnits out{metric};
+
+    ResizeToLast(CandidateCurves, CatIndex);
+    CandidateCurve curve;
+    curve.ResizeRows(0);
+    curve.Segment[0] = -1;
+    res.CatalogueIndex = CatIndex;
+
+    CarrierDistanceTest(res, row, Carrier, metric);
+    const Ratings ratings = CarrierRatings(res, row, Carrier, metric);
+
+    const double area = Pi * (res.Bore / 2.0) * (res.Bore / 2.0);  // in^2
+    const double friction = BreakawayPressure(row, Carrier) * area;
+    // The acceleration and deceleration of the latest move: a dwell or a piece keeps them.
+    float accel = 0;
+    float decel = 0;
+    // Running peak velocity, in/s; InitResult's 1.0 is its floor in both unit systems. The
+    // result's PeakVelocity is written, in the user's unit, when a move raises it.
+    float peak = res.PeakVelocity;
+    // Air consumption so far, scfm.
+    float sweep =
+        metric ? static_cast<float>(res.SweepVolume / (CubicInPerCubicFt * CubicCmPerCubicIn))
+               : res.SweepVolume;
+    float transverse = 0;  // largest transverse load of the profile, lbf
+    double total = 0;      // running time of the motion table, s
+    double best = -1.0;    // largest load plus moment factor so far
+    int critical = -1;
+
+    for (int seg = 0; seg <= LastSegment; ++seg) {
+        InchSegment work = ToInch(Segments.at(static_cast<std::size_t>(seg)), metric);
+        ProfileSegment& s = work.s;
+
+        const NetForce force = ForceFromPressure(res, row, work, area, friction, peak);
+
+        // Kinematics of a move, written back in the user's units.
+        MoveKinematics move;
+        if (s.IsMotion) {
+            ProfileSegment& user = Segments.at(static_cast<std::size_t>(seg));
+            move = ComputeMoveKinematics({s.ByTime, s.Method, s.MoveDistance, s.MoveTime,
+                                          s.MaxVelocity, s.AccDecOrConstDist});
+            if (move.Valid) {
+                s.MaxVelocity = static_cast<float>(move.Velocity);
+                accel = static_cast<float>(move.Accel);
+                decel = static_cast<float>(move.Decel);
+                if (s.ByTime) {
+                    user.MaxVelocity = out.Length(s.MaxVelocity);
+                } else {
+                    user.MoveTime = static_cast<float>(move.MoveTime);
+                }
+            } else {
+                s.MaxVelocity = 0;
+                accel = 0;
+                decel = 0;
+                res.Passed = false;
+                res.ProfileError = NotValidProfile;
+            }
+        }
+
+        // The acceleration check compares magnitudes: reverse moves accelerate negatively.
+        if (force.net < 0 || (force.accelChecked && 0.7 * std::fabs(accel) > force.amax)) {
+            res.Passed = false;
+            res.Pressure = PressureFailed;
+        }
+
+        CushionEnergyOf(res, work);
+        ShockAbsorberOf(res, row, work, out);
+        const SegmentLoads loads = LoadSteps(res, row, ratings, work, accel, out);
+        transverse = std::max({transverse, loads.forces[1], loads.forces[2]});
+
+        // Rows of the motion table, and the velocity tested: capped at the limit, sign kept.
+        float tested = s.MaxVelocity;
+        if (s.IsMotion) {
+            if (move.Valid) {
+                tested = std::copysign(std::min(std::fabs(tested), VelocityLimit), tested);
+                total += AddMoveRows(curve, move, tested, s.MoveDistance, decel, out, seg);
+                if (tested > peak) {
+                    peak = tested;
+                    res.PeakVelocity = out.Length(tested);
+                }
+            }
+        } else {
+            total += AddRow(curve, s.MoveTime, 0, 0, seg);
+        }
+
+        // Air consumption: the largest of the segments, scfm (English) or sccm (Metric).
+        const double flow = area * tested * 60;  // in^3/min
+        if (flow / CubicInPerCubicFt > sweep) {
+            const double factor = (s.PortPressure + 14.7 - PressureLoss(tested, res.Bore)) / 14.7;
+            sweep = static_cast<float>(flow / CubicInPerCubicFt * factor);
+            res.SweepVolume =
+                metric ? static_cast<float>(flow * CubicCmPerCubicIn * factor) : sweep;
+        }
+
+        // Critical segment: the largest load plus moment factor; of equals the first.
+        if (loads.lcf + loads.mcf > best) {
+            AppData.CriticalSegment = seg;
+            critical = seg;
+            CurrentResult = res;
+            best = loads.lcf + loads.mcf;
+        }
+    }
+
+    if (LastSegment >= 0) {
+        if (critical != LastSegment) {
+            const Verdict verdict = VerdictOf(res);
+            res = CurrentResult;
+            PutVerdict(res, verdict);
+        }
+        CalcSupports(CatIndex, transverse);
+    }
+    res.CriticalSegment = critical;
+    CandidateCurves.at(static_cast<std::size_t>(CatIndex)) = curve;
+    res.Curve = std::move(curve);
+    res.CycleTime = static_cast<float>(Round(total, 1));
+}
+
+// ---- supports, shocks, cushion energy, weight and T-nuts ----------------------------------------
+
+void CalcCushionEnergy(int Seg) {
+    CushionEnergyOf(ResultBeingBuilt(),
+                    ToInch(Segments.at(static_cast<std::size_t>(Seg)), IsMetric()));
+}
+
+void SizeShockAbsorber(int CatIndex, int Seg) {
+    const bool metric = IsMetric();
+    ShockAbsorberOf(ResultBeingBuilt(), CatalogueRow(CatIndex),
+                    ToInch(Segments.at(static_cast<std::size_t>(Seg)), metric), UserUnits{metric});
+}
+
+void CalcSupports(int CatIndex, float TransverseLoad) {
+    SizingResult& res = ResultBeingBuilt();
+    const CatalogueActuator& row = CatalogueRow(CatIndex);
+    const bool metric = IsMetric();
+    const bool dual = res.Carrier == 2 || res.Carrier == 3;
+    const double w = dual ? row.WeightPerLengthDual : row.WeightPerLength;  // lb/in
+    const double deflection = UserLengthToIn(AppData.DeflectionLimit, metric);
+    const double length = UserLengthToIn(AppData.Stroke, metric);
+    const double load = TransverseLoad == 0 ? 0.00001 : std::fabs(TransverseLoad);
+
+    // Span of a simply supported tube with the load in its middle that sags by the deflection.
+    const double cube =
+        48 * Modulus * row.TubeInertia * deflection / (load + 5.0 / 8.0 * w * length);
+    const float span =
+        cube > 0 && std::isfinite(cube) ? static_cast<float>(std::pow(cube, 1.0 / 3.0)) : 0.0f;
+    const double count = span > 0 && std::isfinite(span) ? length / span : -1;
+    if (!(count >= 0 && count < MaxSupports + 1.0)) {
+        res.Supports = 0;
+        res.SupportsError = QStringLiteral(
+            "Tube supports cannot be worked out from the tube data and the deflection limit");
+        return;
+    }
+    res.Supports = static_cast<int>(std::floor(count));
+    res.SupportsError.clear();
+}
+
+void CalcActuatorWeight(int CatIndex, int Carrier) {
+    SizingResult& res = ResultBeingBuilt();
+    const CatalogueActuator& row = CatalogueRow(CatIndex);
+    const bool metric = IsMetric();
+    const double length = UserLengthToIn(AppData.Stroke, metric);
+    double weight = 0;
+    if (Carrier == 2 || Carrier == 3) {
+        weight = length * row.WeightPerLengthDual + row.BaseWeightDual;
+        if (Carrier == 3) weight += 0.26 * row.BaseWeightDual;
+    } else {
+        weight = length * row.WeightPerLength + row.BaseWeight;
+        if (Carrier == 1) weight += 0.26 * row.BaseWeight;
+    }
+    const float pounds = static_cast<float>(weight);
+    res.TotalWeight = metric ? static_cast<float>(LbToKg(pounds)) : pounds;
+}
+
+void CalcTNuts(int CatIndex) {
+    SizingResult& res = ResultBeingBuilt();
+    res.AllowTNuts = CatalogueRow(CatIndex).TNutOption;
+    if (res.AllowTNuts != 0) return;  // no T-nuts come with the actuator
+    const double length = UserLengthToIn(AppData.Stroke, IsMetric());
+    res.TNuts = length <= 24 ? 4 : 6 + 2 * static_cast<int>(std::floor((length - 24) / 20));
+}
+
+}  // namespace veldrin

@@ -1,0 +1,189 @@
+#pragma once
+// The French text ids of every window, one table per window: each control (by object name), the
+// id of its French text in the language database and its English text. The windows load their
+// French texts from these tables, and a test checks that every id here is in the language
+// database built from data/. A window added later appends its own table here and to
+// AllTextTables.
+
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+namespace veldrin {
+
+struct TextId {
+    const char* Control;
+    int Id;
+    const char* English;
+};
+
+/// The main window's menus, buttons and hint (PnMDIForm). The toolbar buttons have no French
+/// captions: in French they show only their pictures.
+inline constexpr TextId PnMDIFormTexts[] = {
+    {"mnuFile", 326, "File"},
+    {"mnuNew", 30, "New"},
+    {"mnuOpen", 223, "Open"},
+    {"mnuSave", 31, "Save"},
+    {"mnuSaveAs", 285, "Save As"},
+    {"mnuPrintSetup", 257, "Printer Setup"},
+    {"mnuPrint", 256, "Print"},
+    {"mnuPDF", 286, "Save Report to PDF"},
+    {"mnuExit", 138, "Exit"},
+    {"mnuProgramFlow", 261, "Program Flow"},
+    {"mnuOrientation", 228, "Orientation, Stroke, Model, Carrier"},
+    {"mnuProfile", 197, "Motion, Load, Forces"},
+    {"mnuSizing", 308, "Size Application"},
+    {"mnuSettings", 262, "Program Settings"},
+    {"mnuLanguage", 171, "Monetary"},
+    {"mnuSystem", 310, "Sizing Settings"},
+    {"mnuReportSetup", 273, "Report Setup"},
+    {"mnuProfileEdit", 260, "Profile Editing"},
+    {"mnuDeleteProfile", 104, "Delete Segment/Profile"},
+    {"mnuInsertProfile", 166, "Insert Segment/Profile"},
+    {"mnuBreakApart", 74, "Break Apart Profile"},
+    {"mnuCopySegs", 92, "Copy Selected Segments"},
+    {"mnuPasteSegs", 238, "Paste Before Selected Segment"},
+    {"mnuPasteEnd", 237, "Paste At End of Profile"},
+    {"mnuAbout", 519, "About"},
+    {"mnuVersion", 520, "Version and Links"},
+    {"Presslbl", 251, "Press F1 for Help"},
+    {"btnNext", 214, "Next"},
+    {"btnPrevious", 255, "Previous"},
+};
+
+/// The main window's title, set when an application file is saved (followed by " - " and the
+/// file name).
+inline constexpr TextId WindowTitleText = {"PnMDIForm", 380,
+                                           "Quorvane Pneumatic Sizing and Selection"};
+inline constexpr TextId WindowTitleTexts[] = {WindowTitleText};
+
+/// One slot of the message table Messages: its English text and the id of its French text.
+struct MessageText {
+    int Slot;
+    int Id;  // NoFrenchText: the slot keeps no French text
+    const char* English;
+};
+
+inline constexpr int NoFrenchText = -1;
+
+/// Every slot of Messages that holds a text, in slot order; the slots not listed stay empty.
+inline constexpr MessageText MessageTexts[] = {
+    {0, 467, "Failed Load and Moment Combination Factor  "},
+    {1, 468, "Failed Inertia Match. "},
+    {2, NoFrenchText, "Failed Max Velocity cannot exceed 100 in/s( or 2540mm/s)"},
+    {3, 469, "Failed. Peak Torque exceeded.  "},
+    {4, 470, "Failed. Exceeded Cont. Torque for too long.  "},
+    {5, 365, "Failed Torque Margin.  "},
+    {6, 471, "Failed Belt Max Linear Speed.  "},
+    {7, 363, "Failed Belt Max Thrust.  "},
+    {8, 472, "Failed. Bearing Reaction exceeded."},
+    {9, 473, "Failed. PV Factor for bearings exceeded max. "},
+    {10, 474, "Failed. Deflection exceeded required. "},
+    {11, 475, "Failed Loading.  Non-Supported load "},
+    {12, 359, "Failed Screw Critical Linear Speed.  "},
+    {13, 476, "Failed Screw Max Thrust.  "},
+    {14, 477, "Failed. PV nut failure.  "},
+    {15, 366, " Failed Force in Y"},
+    {16, 231, " Failed Force in Z"},
+    {17, 367, " Failed Moment in X"},
+    {18, 368, " Failed Moment in Y"},
+    {19, 369, " Failed Moment in Z"},
+    {20, 478, "Failed Load Combination Factor  "},
+    {21, 479, "Failed Moment Combination Factor  "},
+    {22, 480, "Belt actuator cannot exceed angle of 45 degrees, contact Varnholt"},
+    {23, 481, "Distance between Carriers is less than minimum"},
+    {24, 372, "Failed Stroke Length"},
+    {25, 482, "Do you want to save your application?"},
+    {26, 483, "Start a New Application?"},
+    {29, 486, "Sorry we could not work with you"},
+    {30, 487, "If you go back all the information on the current application will be lost."},
+    {31, 488, "Do you still want to go back?"},
+    {32, 489, "At least one actuator series needs to be selected"},
+    {33, 490, "An orientation needs to be selected and stroke must be greater than 0"},
+    {34, 491, "Previous Final Velocity must be 0"},
+    {35, 492, "Cannot have a dwell of 0"},
+    {36, 493, "Apply the Default Settings into the current Application"},
+    {37, 494, "Need to Enter a Profile by adding a profile or a segment"},
+    {38, 495, "Errors in Profile : Check Error Column for Exclamation Points"},
+    {39, 496, "Almost all of the full length of stroke is being used."},
+    {40, 497, " There will be no stroke for switches, is this acceptable? "},
+    {41, 498, "If it is not, either order longer stroke or shorten moves."},
+    {42, 499, "Varnholt recommends having a 0.5 inch (12 mm) margin on both ends for switches"},
+    {43, 443, "Need to select a segment"},
+    {44, 501, "Exceeding Stroke on Motion"},
+    {45, 502,
+     "Final Velocity cannot start positive and end negative or vice versa at motion, move is "
+     "not valid"},
+    {46, 503, "Confirm deletion of all selected motions"},
+    {47, 504, "Confirm Insertion Before SelectedSA Segments"},
+    {48, 505, "Break Apart Any Highlighted Profiles"},
+    {49, 506,
+     "Beginning and Final Velocities of segments copied or cut must match the place where it "
+     "will be placed"},
+    {50, 507, "Varnholt does not offer any standard products in this configuration"},
+    {51, 508, "There were no matching actuators based upon given criteria"},
+    {52, 509,
+     "Software or Selection criteria has changed, SelectedSA Actuator in the loading "
+     "application"},
+    {53, 510, "is not the same as the actuator in the same position on the list."},
+    {54, 512, "Need to select a matching actuator"},
+    {55, 512, "Need to select an actuator"},
+    {56, 513, " Distance to move cannot be 0"},
+    {57, 514, "Time to Move cannot be 0"},
+    {58, 515, "Acceleration/Deceleration Time cannot be 0 and cannot be equal to move time"},
+    {59, 516, "Maximum Velocity cannot be 0"},
+    {60, NoFrenchText, "Constant Speed Distance cannot be 0 or be equal to move distance"},
+    {61, 517,
+     "Need to select a motor type for each axis except the first axis if a DKV controller for "
+     "more than one axis is selected"},
+    {62, 518, "Need to have at least one load or force"},
+    {63, 601, "Center to Center Carrier Distance in Inches"},
+    {64, NoFrenchText, "Pressure must be greater than 0"},
+    {65, NoFrenchText, "Number of Cycles must be greater than 0"},
+};
+
+/// The rating sheet (rezurActuatorSpecs). The load chart's French title is followed by its unit.
+inline constexpr TextId rezurActuatorSpecsTexts[] = {
+    {"WorstAt", 395, "Worst Loading At Motion Profile#:"},
+    {"Loads", 179, "Loads"},
+    {"Done", 113, "Done"},
+    {"Applbl", 58, "Application Values"},
+    {"Actlbl", 40, "Actuator's Maximum Rating"},
+    {"rezurActuatorSpecs", 217, "Actuator Specifications"},
+};
+
+/// The motion chart sheet (ViewMotion): its caption and the two axis titles of its chart, which
+/// the sheet follows with their units.
+inline constexpr TextId ViewMotionTexts[] = {
+    {"ProfileTime", 332, "Time"},
+    {"ProfileVelocity", 386, "Velocity"},
+    {"ViewMotion", 195, "Motion Data"},
+};
+
+/// The entry of a control in a window's table. Used on the tables above at compile time, so a
+/// control missing from its table does not build.
+constexpr const TextId& TextOf(std::span<const TextId> table, std::string_view control) {
+    for (const TextId& text : table) {
+        if (control == text.Control) return text;
+    }
+    throw std::out_of_range("no such control in the text table");
+}
+
+/// One window's table of French text ids.
+struct TextTable {
+    const char* Window;
+    std::span<const TextId> Texts;
+};
+
+/// Every window's table.
+inline std::span<const TextTable> AllTextTables() {
+    static constexpr TextTable tables[] = {
+        {"PnMDIForm", PnMDIFormTexts},
+        {"PnMDIForm title", WindowTitleTexts},
+        {"rezurActuatorSpecs", rezurActuatorSpecsTexts},
+        {"ViewMotion", ViewMotionTexts},
+    };
+    return tables;
+}
+
+}  // namespace veldrin

@@ -1,0 +1,719 @@
+#include "core/db/Database.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "core/NumberText.h"
+
+namespace veldrin {
+
+// ---------------------------------------------------------------------------------------------
+// Errors and values
+
+DbError::DbError(DbErrorCode code, QString description)
+    : m_code(code), m_description(std::move(description)), m_what(m_description.toUtf8()) {}
+
+DbValue DbValue::FromVariant(Variant value) {
+    DbValue v;
+    v.m_value = std::move(value);
+    return v;
+}
+
+DbField::DbField(DbValue value, QString source, int row, QString column)
+    : m_value(std::move(value)),
+      m_source(std::move(source)),
+      m_row(row),
+      m_column(std::move(column)) {}
+
+void DbField::Fail(DbErrorCode code, const QString& what) const {
+    const QString row =
+        m_row > 0 ? QStringLiteral("row ") + NumberText(m_row) : QStringLiteral("the new row");
+    throw DbError(code, m_source + QStringLiteral(", ") + row + QStringLiteral(", column \"") +
+                            m_column + QStringLiteral("\": ") + what);
+}
+
+double DbField::Number(const char* typeName) const {
+    const QString type = QString::fromLatin1(typeName);
+    const DbValue::Variant& v = m_value.Value();
+    if (std::holds_alternative<std::monostate>(v)) {
+        Fail(DbErrorCode::NullValue, QStringLiteral("a Null cannot be read as ") + type);
+    }
+    if (const auto* i = std::get_if<qint64>(&v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* s = std::get_if<QString>(&v)) {
+        double value = 0;
+        if (ParseNumber(*s, value)) return value;
+        Fail(DbErrorCode::TypeMismatch,
+             QStringLiteral("the text \"") + *s + QStringLiteral("\" is not ") + type);
+    }
+    Fail(DbErrorCode::TypeMismatch, QStringLiteral("binary data is not ") + type);
+}
+
+QString DbField::ToText() const {
+    const DbValue::Variant& v = m_value.Value();
+    if (std::holds_alternative<std::monostate>(v)) {
+        Fail(DbErrorCode::NullValue, QStringLiteral("a Null cannot be read as a text"));
+    }
+    if (const auto* s = std::get_if<QString>(&v)) return *s;
+    if (const auto* i = std::get_if<qint64>(&v)) {
+        if (*i >= std::numeric_limits<int>::min() && *i <= std::numeric_limits<int>::max()) {
+            return NumberText(static_cast<int>(*i));
+        }
+        return RoundTripText(static_cast<double>(*i));
+    }
+    if (const auto* d = std::get_if<double>(&v)) return RoundTripText(*d);
+    Fail(DbErrorCode::TypeMismatch, QStringLiteral("binary data is not a text"));
+}
+
+int DbField::ToInt16() const {
+    const double value = Number("a whole number");
+    // A real number becomes a whole number as an integer assignment does: half to even.
+    const double whole = std::isfinite(value) ? Round(value) : value;
+    if (!(whole >= -32768.0 && whole <= 32767.0)) {
+        Fail(DbErrorCode::Overflow, QStringLiteral("the value is outside -32768 to 32767"));
+    }
+    return static_cast<int>(whole);
+}
+
+float DbField::ToSingle() const {
+    const double value = Number("a number");
+    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(FLT_MAX)) {
+        Fail(DbErrorCode::Overflow, QStringLiteral("the value is outside the range of a single"));
+    }
+    return static_cast<float>(value);
+}
+
+double DbField::ToDouble() const { return Number("a number"); }
+
+Currency DbField::ToCurrency() const {
+    const double value = Number("a currency value");
+    if (!(std::fabs(value) <= 922337203685477.0)) {
+        Fail(DbErrorCode::Overflow, QStringLiteral("the value is outside the currency range"));
+    }
+    return Currency::FromDouble(value);
+}
+
+bool DbField::ToFlag() const { return Number("a yes/no value") != 0; }
+
+// ---------------------------------------------------------------------------------------------
+// The connection and its statements
+
+namespace {
+
+constexpr int BusyTimeoutMs = 1000;  // rides over a moment's lock by another user of the file
+
+QString ShownName(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Skips blanks and SQL comments.
+const char* SkipBlanksAndComments(const char* p) {
+    for (;;) {
+        while (*p != '\0' && std::isspace(static_cast<unsigned char>(*p))) ++p;
+        if (p[0] == '-' && p[1] == '-') {
+            while (*p != '\0' && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            p += 2;
+            while (*p != '\0' && !(p[0] == '*' && p[1] == '/')) ++p;
+            if (*p != '\0') p += 2;
+        } else {
+            return p;
+        }
+    }
+}
+
+// Whether the SQL text starts with SELECT or WITH. Checked before the text is compiled: SQLCipher
+// acts on some PRAGMAs (the key among them) while it compiles them.
+bool StartsAsQuery(const char* sql) {
+    const char* p = SkipBlanksAndComments(sql);
+    const char* word = p;
+    while (std::isalpha(static_cast<unsigned char>(*p))) ++p;
+    const QByteArray first = QByteArray(word, static_cast<int>(p - word)).toUpper();
+    return first == "SELECT" || first == "WITH";
+}
+
+QString Quoted(const QString& identifier) {
+    QString text = identifier;
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+}  // namespace
+
+/// One open SQLCipher connection, shared by the database and the record sets and queries taken
+/// from it; the file closes when the last of them is released.
+class Connection final {
+public:
+    Connection(sqlite3* db, QString path, bool keyed)
+        : m_db(db), m_path(std::move(path)), m_keyed(keyed) {}
+    ~Connection() { sqlite3_close_v2(m_db); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* Handle() const { return m_db; }
+    const QString& Path() const { return m_path; }
+
+    /// Turns the engine's failure into a DbError; `doing` says what was being done.
+    [[noreturn]] void Fail(int rc, const QString& doing) const {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const QString file = QStringLiteral("\"") + ShownName(m_path) + QStringLiteral("\"");
+        DbErrorCode code = DbErrorCode::Engine;
+        QString text = doing + QStringLiteral(": ") + message;
+        switch (rc & 0xff) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                code = DbErrorCode::FileLocked;
+                text = QStringLiteral("The database ") + file +
+                       QStringLiteral(" is locked by another user (") + doing +
+                       QStringLiteral(").");
+                break;
+            case SQLITE_READONLY:
+            case SQLITE_CANTOPEN:
+            case SQLITE_PERM:
+                code = DbErrorCode::FileLocked;
+                text = QStringLiteral("The database ") + file +
+                       QStringLiteral(" cannot be opened for reading and writing (") + doing +
+                       QStringLiteral(": ") + message + QStringLiteral(").");
+                break;
+            case SQLITE_NOTADB:
+                code = m_keyed ? DbErrorCode::WrongPassword : DbErrorCode::NotADatabase;
+                text = m_keyed ? QStringLiteral("Not a valid password for the database ") + file +
+                                     QStringLiteral(".")
+                               : QStringLiteral("The file ") + file +
+                                     QStringLiteral(" is not a database or is encrypted.");
+                break;
+            case SQLITE_ERROR:
+                if (message.startsWith(QLatin1String("no such table"))) {
+                    code = DbErrorCode::MissingTable;
+                } else if (message.startsWith(QLatin1String("no such column"))) {
+                    code = DbErrorCode::MissingColumn;
+                }
+                break;
+            default:
+                break;
+        }
+        throw DbError(code, text);
+    }
+
+private:
+    sqlite3* m_db;
+    QString m_path;
+    bool m_keyed;
+};
+
+namespace {
+
+/// A compiled statement with bound values, read row by row.
+class SqlStatement final {
+public:
+    SqlStatement(const Connection& connection, const QByteArray& sql, const QString& doing,
+                 const char** tail = nullptr)
+        : m_connection(connection), m_doing(doing) {
+        const int rc = sqlite3_prepare_v2(connection.Handle(), sql.constData(),
+                                          static_cast<int>(sql.size()), &m_stmt, tail);
+        if (rc != SQLITE_OK) connection.Fail(rc, doing);
+    }
+    ~SqlStatement() { sqlite3_finalize(m_stmt); }
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    sqlite3_stmt* Handle() const { return m_stmt; }
+    bool Empty() const { return m_stmt == nullptr; }
+
+    void Bind(int index, const DbValue& value) {
+        sqlite3_stmt* s = m_stmt;
+        const DbValue::Variant& v = value.Value();
+        int rc = SQLITE_OK;
+        if (std::holds_alternative<std::monostate>(v)) {
+            rc = sqlite3_bind_null(s, index);
+        } else if (const auto* i = std::get_if<qint64>(&v)) {
+            rc = sqlite3_bind_int64(s, index, *i);
+        } else if (const auto* d = std::get_if<double>(&v)) {
+            rc = sqlite3_bind_double(s, index, *d);
+        } else if (const auto* t = std::get_if<QString>(&v)) {
+            const QByteArray utf8 = t->toUtf8();
+            rc = sqlite3_bind_text(s, index, utf8.constData(), static_cast<int>(utf8.size()),
+                                   SQLITE_TRANSIENT);
+        } else if (const auto* b = std::get_if<QByteArray>(&v)) {
+            rc = sqlite3_bind_blob(s, index, b->constData(), static_cast<int>(b->size()),
+                                   SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) m_connection.Fail(rc, m_doing);
+    }
+
+    /// Steps to the next row: true with a row, false when done.
+    bool Step() {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        m_connection.Fail(rc, m_doing);
+    }
+
+    void Reset() { sqlite3_reset(m_stmt); }
+
+    int ColumnCount() const { return sqlite3_column_count(m_stmt); }
+    QString ColumnName(int index) const {
+        return QString::fromUtf8(sqlite3_column_name(m_stmt, index));
+    }
+
+    DbValue Column(int index) const {
+        switch (sqlite3_column_type(m_stmt, index)) {
+            case SQLITE_INTEGER:
+                return DbValue(static_cast<qint64>(sqlite3_column_int64(m_stmt, index)));
+            case SQLITE_FLOAT:
+                return DbValue(sqlite3_column_double(m_stmt, index));
+            case SQLITE_TEXT: {
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+                return DbValue(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index)));
+            }
+            case SQLITE_BLOB: {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_stmt, index));
+                return DbValue::FromVariant(QByteArray(bytes, sqlite3_column_bytes(m_stmt, index)));
+            }
+            default:
+                return DbValue();
+        }
+    }
+
+private:
+    const Connection& m_connection;
+    QString m_doing;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+/// Whether the database holds a table of that name; gives its stored spelling.
+std::optional<QString> FindTable(const Connection& connection, const QString& name) {
+    SqlStatement find(connection,
+                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
+                      "COLLATE NOCASE",
+                      QStringLiteral("looking for the table \"") + name + QStringLiteral("\""));
+    find.Bind(1, DbValue(name));
+    if (!find.Step()) return std::nullopt;
+    return DbField(find.Column(0), QStringLiteral("table \"sqlite_master\""), 1,
+                   QStringLiteral("name"))
+        .ToText();
+}
+
+/// Opens the linked files that the database names, in the same folder and with its password.
+void AttachLinkedFiles(const Connection& connection, const std::optional<QByteArray>& key) {
+    if (!FindTable(connection, QStringLiteral("LinkedFiles"))) return;
+    struct Link {
+        QString Alias;
+        QString FileName;
+    };
+    std::vector<Link> links;
+    {
+        SqlStatement list(connection, "SELECT Alias, FileName FROM LinkedFiles ORDER BY rowid",
+                          QStringLiteral("reading the linked files"));
+        const QString source = QStringLiteral("table \"LinkedFiles\"");
+        for (int row = 1; list.Step(); ++row) {
+            links.push_back(
+                {DbField(list.Column(0), source, row, QStringLiteral("Alias")).ToText(),
+                 DbField(list.Column(1), source, row, QStringLiteral("FileName")).ToText()});
+        }
+    }
+    const QDir folder = QFileInfo(connection.Path()).absoluteDir();
+    for (const Link& link : links) {
+        const QString path = folder.absoluteFilePath(link.FileName);
+        if (!QFileInfo(path).isFile()) {
+            throw DbError(DbErrorCode::FileMissing, QStringLiteral("The database file \"") +
+                                                        ShownName(path) +
+                                                        QStringLiteral("\" is missing."));
+        }
+        // mode=rw: attaching must not create a file either.
+        const QString uri = QStringLiteral("file:") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) +
+                            QStringLiteral("?mode=rw");
+        const QString doing =
+            QStringLiteral("opening the linked file \"") + ShownName(path) + QStringLiteral("\"");
+        SqlStatement attach(connection, "ATTACH DATABASE ?1 AS ?2 KEY ?3", doing);
+        attach.Bind(1, DbValue(uri));
+        attach.Bind(2, DbValue(link.Alias));
+        // An empty key opens a file that is not encrypted.
+        attach.Bind(3, DbValue::FromVariant(key.value_or(QByteArray(""))));
+        attach.Step();
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Database
+
+Database::Database(QString path, std::shared_ptr<Connection> connection)
+    : m_path(std::move(path)), m_connection(std::move(connection)) {}
+
+Database::~Database() = default;
+
+std::unique_ptr<Database> Database::Open(const QString& path,
+                                         const std::optional<QString>& password) {
+    if (!QFileInfo(path).isFile()) {
+        throw DbError(DbErrorCode::FileMissing, QStringLiteral("The database file \"") +
+                                                    ShownName(path) +
+                                                    QStringLiteral("\" is missing."));
+    }
+    sqlite3* raw = nullptr;
+    // Read-write without create: a missing file fails instead of becoming an empty database.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    auto connection = std::make_shared<Connection>(raw, path, password.has_value());
+    if (rc != SQLITE_OK) connection->Fail(rc, QStringLiteral("opening"));
+    sqlite3_busy_timeout(raw, BusyTimeoutMs);
+
+    std::optional<QByteArray> key;
+    if (password) {
+        key = password->toUtf8();
+        const int keyed = sqlite3_key(raw, key->constData(), static_cast<int>(key->size()));
+        if (keyed != SQLITE_OK) connection->Fail(keyed, QStringLiteral("opening"));
+    }
+    // The first read checks the password (and that the file is a database at all).
+    {
+        SqlStatement check(*connection, "SELECT count(*) FROM sqlite_master",
+                           QStringLiteral("opening"));
+        check.Step();
+    }
+    AttachLinkedFiles(*connection, key);
+    return std::unique_ptr<Database>(new Database(path, std::move(connection)));
+}
+
+void Database::Close() { m_connection.reset(); }
+
+Connection& Database::Live() const {
+    if (!m_connection) {
+        throw DbError(DbErrorCode::Engine, QStringLiteral("The database \"") + ShownName(m_path) +
+                                               QStringLiteral("\" is closed."));
+    }
+    return *m_connection;
+}
+
+std::unique_ptr<Recordset> Database::OpenTable(const QString& table) {
+    Connection& connection = Live();
+    const std::optional<QString> stored = FindTable(connection, table);
+    if (!stored) {
+        throw DbError(DbErrorCode::MissingTable,
+                      QStringLiteral("The database \"") + ShownName(m_path) +
+                          QStringLiteral("\" has no table \"") + table + QStringLiteral("\"."));
+    }
+    std::unique_ptr<Recordset> rs(new Recordset(m_connection, *stored, true));
+    SqlStatement read(connection,
+                      (QStringLiteral("SELECT rowid, * FROM ") + Quoted(*stored) +
+                       QStringLiteral(" ORDER BY rowid"))
+                          .toUtf8(),
+                      QStringLiteral("reading the table \"") + *stored + QStringLiteral("\""));
+    const int columns = read.ColumnCount();
+    for (int c = 1; c < columns; ++c) rs->m_columns << read.ColumnName(c);
+    while (read.Step()) {
+        Recordset::Row row;
+        row.RowId = std::get<qint64>(read.Column(0).Value());
+        row.Values.reserve(static_cast<std::size_t>(columns - 1));
+        for (int c = 1; c < columns; ++c) row.Values.push_back(read.Column(c));
+        rs->m_rows.push_back(std::move(row));
+    }
+    return rs;
+}
+
+std::unique_ptr<QueryDef> Database::QueryDefs(const QString& name) {
+    Connection& connection = Live();
+    auto missing = [&] {
+        return DbError(DbErrorCode::MissingQuery,
+                       QStringLiteral("The database \"") + ShownName(m_path) +
+                           QStringLiteral("\" has no query \"") + name + QStringLiteral("\"."));
+    };
+    if (!FindTable(connection, QStringLiteral("QueryDefs"))) throw missing();
+    SqlStatement find(connection, "SELECT SQL FROM QueryDefs WHERE Name = ?1",
+                      QStringLiteral("looking for the query \"") + name + QStringLiteral("\""));
+    find.Bind(1, DbValue(name));
+    if (!find.Step()) throw missing();
+    const QString sql =
+        DbField(find.Column(0), QStringLiteral("table \"QueryDefs\""), 1, QStringLiteral("SQL"))
+            .ToText();
+    return std::unique_ptr<QueryDef>(new QueryDef(m_connection, name, sql));
+}
+
+QStringList Database::QueryDefNames() {
+    Connection& connection = Live();
+    QStringList names;
+    if (!FindTable(connection, QStringLiteral("QueryDefs"))) return names;
+    SqlStatement list(connection, "SELECT Name FROM QueryDefs ORDER BY rowid",
+                      QStringLiteral("listing the queries"));
+    for (int row = 1; list.Step(); ++row) {
+        names << DbField(list.Column(0), QStringLiteral("table \"QueryDefs\""), row,
+                         QStringLiteral("Name"))
+                     .ToText();
+    }
+    return names;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stored queries
+
+struct QueryDef::Compiled {
+    Compiled(const Connection& connection, const QByteArray& sql, const QString& doing,
+             const char** tail)
+        : Statement(connection, sql, doing, tail) {}
+    SqlStatement Statement;
+};
+
+QueryDef::QueryDef(std::shared_ptr<Connection> connection, QString name, const QString& sql)
+    : m_connection(std::move(connection)), m_name(std::move(name)) {
+    const QString doing = QStringLiteral("preparing the query \"") + m_name + QStringLiteral("\"");
+    auto unsafe = [&] {
+        return DbError(DbErrorCode::UnsafeQuery,
+                       QStringLiteral("The query \"") + m_name +
+                           QStringLiteral("\" is not a single statement that only reads."));
+    };
+    const QByteArray text = sql.toUtf8();
+    if (!StartsAsQuery(text.constData())) throw unsafe();
+    const char* tail = nullptr;
+    m_compiled = std::make_unique<Compiled>(*m_connection, text, doing, &tail);
+    sqlite3_stmt* s = m_compiled->Statement.Handle();
+    if (m_compiled->Statement.Empty() || *SkipBlanksAndComments(tail) != '\0' ||
+        !sqlite3_stmt_readonly(s) || sqlite3_column_count(s) == 0) {
+        throw unsafe();
+    }
+    m_bound.assign(static_cast<std::size_t>(sqlite3_bind_parameter_count(s)), false);
+}
+
+QueryDef::~QueryDef() = default;
+
+QStringList QueryDef::ParameterNames() const {
+    QStringList names;
+    sqlite3_stmt* s = m_compiled->Statement.Handle();
+    for (int i = 1; i <= static_cast<int>(m_bound.size()); ++i) {
+        const char* name = sqlite3_bind_parameter_name(s, i);
+        names << (name ? QString::fromUtf8(name + 1) : QString());
+    }
+    return names;
+}
+
+void QueryDef::SetParameter(const QString& name, const DbValue& value) {
+    const QStringList names = ParameterNames();
+    bool found = false;
+    for (int i = 0; i < names.size(); ++i) {
+        if (!names[i].isEmpty() && names[i].compare(name, Qt::CaseInsensitive) == 0) {
+            m_compiled->Statement.Bind(i + 1, value);
+            m_bound[static_cast<std::size_t>(i)] = true;
+            found = true;
+        }
+    }
+    if (!found) {
+        throw DbError(DbErrorCode::MissingParameter, QStringLiteral("The query \"") + m_name +
+                                                         QStringLiteral("\" has no parameter \"") +
+                                                         name + QStringLiteral("\"."));
+    }
+}
+
+std::unique_ptr<Recordset> QueryDef::OpenRecordset() {
+    const QStringList names = ParameterNames();
+    for (std::size_t i = 0; i < m_bound.size(); ++i) {
+        if (!m_bound[i]) {
+            const QString shown = names[static_cast<int>(i)].isEmpty()
+                                      ? QStringLiteral("?") + NumberText(static_cast<int>(i) + 1)
+                                      : names[static_cast<int>(i)];
+            throw DbError(DbErrorCode::MissingParameter,
+                          QStringLiteral("The query \"") + m_name +
+                              QStringLiteral("\" has no value for its parameter \"") + shown +
+                              QStringLiteral("\"."));
+        }
+    }
+    SqlStatement& s = m_compiled->Statement;
+    std::unique_ptr<Recordset> rs(new Recordset(m_connection, m_name, false));
+    const int columns = s.ColumnCount();
+    for (int c = 0; c < columns; ++c) rs->m_columns << s.ColumnName(c);
+    s.Reset();
+    while (s.Step()) {
+        Recordset::Row row;
+        row.Values.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) row.Values.push_back(s.Column(c));
+        rs->m_rows.push_back(std::move(row));
+    }
+    s.Reset();
+    return rs;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record sets
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, QString name, bool isTable)
+    : m_connection(std::move(connection)), m_name(std::move(name)), m_isTable(isTable) {}
+
+Recordset::~Recordset() = default;
+
+namespace {
+
+QString SourceText(bool isTable, const QString& name) {
+    return (isTable ? QStringLiteral("table \"") : QStringLiteral("query \"")) + name +
+           QStringLiteral("\"");
+}
+
+}  // namespace
+
+void Recordset::SkipDeleted() {
+    while (m_position < m_rows.size() && m_rows[m_position].Deleted) ++m_position;
+}
+
+void Recordset::MoveFirst() {
+    m_position = 0;
+    SkipDeleted();
+    if (Eof()) {
+        throw DbError(DbErrorCode::NoCurrentRow, QStringLiteral("No current row: the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral(" has no rows."));
+    }
+}
+
+void Recordset::MoveLast() {
+    for (std::size_t i = m_rows.size(); i > 0; --i) {
+        if (!m_rows[i - 1].Deleted) {
+            m_position = i - 1;
+            return;
+        }
+    }
+    m_position = m_rows.size();
+    throw DbError(DbErrorCode::NoCurrentRow, QStringLiteral("No current row: the ") +
+                                                 SourceText(m_isTable, m_name) +
+                                                 QStringLiteral(" has no rows."));
+}
+
+void Recordset::MoveNext() {
+    if (Eof()) {
+        throw DbError(DbErrorCode::NoCurrentRow, QStringLiteral("No current row: the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral(" is past its last row."));
+    }
+    ++m_position;
+    SkipDeleted();
+}
+
+bool Recordset::Eof() const { return m_position >= m_rows.size(); }
+
+int Recordset::RecordCount() const {
+    int count = 0;
+    for (const Row& row : m_rows) count += row.Deleted ? 0 : 1;
+    return count;
+}
+
+const Recordset::Row& Recordset::CurrentRow() const {
+    if (Eof()) {
+        throw DbError(DbErrorCode::NoCurrentRow, QStringLiteral("No current row in the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral("."));
+    }
+    const Row& row = m_rows[m_position];
+    if (row.Deleted) {
+        throw DbError(DbErrorCode::NoCurrentRow, QStringLiteral("The current row of the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral(" has been deleted."));
+    }
+    return row;
+}
+
+int Recordset::ColumnIndex(const QString& name) const {
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    }
+    throw DbError(DbErrorCode::MissingColumn,
+                  QStringLiteral("The ") + SourceText(m_isTable, m_name) +
+                      QStringLiteral(" has no column \"") + name + QStringLiteral("\"."));
+}
+
+DbField Recordset::Fields(int index) const {
+    if (index < 0 || index >= m_columns.size()) {
+        throw DbError(DbErrorCode::MissingColumn,
+                      QStringLiteral("The ") + SourceText(m_isTable, m_name) +
+                          QStringLiteral(" has no column ") + NumberText(index) +
+                          QStringLiteral(" (it has ") + NumberText(int(m_columns.size())) +
+                          QStringLiteral(")."));
+    }
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (m_adding) {
+        return DbField((*m_adding)[i], SourceText(m_isTable, m_name), 0, m_columns[index]);
+    }
+    const Row& row = CurrentRow();
+    return DbField(row.Values[i], SourceText(m_isTable, m_name), static_cast<int>(m_position) + 1,
+                   m_columns[index]);
+}
+
+DbField Recordset::Fields(const QString& name) const { return Fields(ColumnIndex(name)); }
+
+void Recordset::Delete() {
+    if (!m_isTable) {
+        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("The rows of the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral(" cannot be deleted."));
+    }
+    Row& row = const_cast<Row&>(CurrentRow());
+    const Connection& connection = *m_connection;
+    SqlStatement del(
+        connection,
+        (QStringLiteral("DELETE FROM ") + Quoted(m_name) + QStringLiteral(" WHERE rowid = ?1"))
+            .toUtf8(),
+        QStringLiteral("deleting a row of the table \"") + m_name + QStringLiteral("\""));
+    del.Bind(1, DbValue(row.RowId));
+    del.Step();
+    row.Deleted = true;
+}
+
+void Recordset::AddNew() {
+    if (!m_isTable) {
+        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("No row can be added to the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral("."));
+    }
+    m_adding.emplace(static_cast<std::size_t>(m_columns.size()));
+}
+
+void Recordset::SetField(const QString& name, const DbValue& value) {
+    const int index = ColumnIndex(name);
+    if (!m_adding) {
+        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("No new row of the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral(" has been begun."));
+    }
+    (*m_adding)[static_cast<std::size_t>(index)] = value;
+}
+
+void Recordset::Update() {
+    if (!m_adding) {
+        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("No new row of the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral(" has been begun."));
+    }
+    QStringList names;
+    QStringList marks;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        names << Quoted(m_columns[i]);
+        marks << QStringLiteral("?") + NumberText(i + 1);
+    }
+    const QString doing =
+        QStringLiteral("adding a row to the table \"") + m_name + QStringLiteral("\"");
+    const Connection& connection = *m_connection;
+    SqlStatement insert(connection,
+                        (QStringLiteral("INSERT INTO ") + Quoted(m_name) + QStringLiteral(" (") +
+                         names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                         marks.join(QStringLiteral(", ")) + QStringLiteral(")"))
+                            .toUtf8(),
+                        doing);
+    for (int i = 0; i < m_columns.size(); ++i) {
+        insert.Bind(i + 1, (*m_adding)[static_cast<std::size_t>(i)]);
+    }
+    insert.Step();
+    Row row;
+    row.RowId = sqlite3_last_insert_rowid(connection.Handle());
+    row.Values = std::move(*m_adding);
+    m_adding.reset();
+    const bool wasEof = Eof();
+    m_rows.push_back(std::move(row));
+    if (wasEof) m_position = m_rows.size();  // a record set past its end stays past its end
+}
+
+void Recordset::CancelUpdate() { m_adding.reset(); }
+
+}  // namespace veldrin

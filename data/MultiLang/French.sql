@@ -1,0 +1,115 @@
+-- French texts of the windows, by text id (UTF-8), one statement per window. Each window's ids
+-- are listed in core/TextIds.h; a test checks that every id listed there has its text here.
+
+-- The main window's menus, buttons and hint.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (326, 'Fichier'),
+    (30, 'Nouveau'),
+    (223, 'Ouvrir'),
+    (31, 'Enregistrer'),
+    (285, 'Enregistrer sous'),
+    (257, 'Configuration de l''imprimante'),
+    (256, 'Imprimer'),
+    (286, 'Enregistrer le rapport en PDF'),
+    (138, 'Quitter'),
+    (261, 'Déroulement'),
+    (228, 'Orientation, course, modèle, chariot'),
+    (197, 'Mouvement, charges, forces'),
+    (308, 'Dimensionner l''application'),
+    (262, 'Paramètres du programme'),
+    (171, 'Monnaie'),
+    (310, 'Paramètres de dimensionnement'),
+    (273, 'Configuration du rapport'),
+    (260, 'Édition du profil'),
+    (104, 'Supprimer le segment/profil'),
+    (166, 'Insérer un segment/profil'),
+    (74, 'Décomposer le profil'),
+    (92, 'Copier les segments sélectionnés'),
+    (238, 'Coller avant le segment sélectionné'),
+    (237, 'Coller à la fin du profil'),
+    (519, 'À propos'),
+    (520, 'Version et liens'),
+    (251, 'Appuyez sur F1 pour obtenir de l''aide'),
+    (214, 'Suivant'),
+    (255, 'Précédent');
+
+-- The main window's title.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (380, 'Quorvane Dimensionnement et sélection pneumatiques');
+
+-- The messages.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (467, 'Échec du facteur de combinaison charge et moment  '),
+    (468, 'Échec de l''adaptation d''inertie. '),
+    (469, 'Échec. Couple de crête dépassé.  '),
+    (470, 'Échec. Couple continu dépassé trop longtemps.  '),
+    (365, 'Échec de la marge de couple.  '),
+    (471, 'Échec de la vitesse linéaire maximale de la courroie.  '),
+    (363, 'Échec de la poussée maximale de la courroie.  '),
+    (472, 'Échec. Réaction des roulements dépassée.'),
+    (473, 'Échec. Facteur PV des roulements supérieur au maximum. '),
+    (474, 'Échec. Flèche supérieure à la valeur admise. '),
+    (475, 'Échec de la charge.  Charge non supportée '),
+    (359, 'Échec de la vitesse linéaire critique de la vis.  '),
+    (476, 'Échec de la poussée maximale de la vis.  '),
+    (477, 'Échec. Défaillance PV de l''écrou.  '),
+    (366, ' Échec de la force en Y'),
+    (231, ' Échec de la force en Z'),
+    (367, ' Échec du moment en X'),
+    (368, ' Échec du moment en Y'),
+    (369, ' Échec du moment en Z'),
+    (478, 'Échec du facteur de combinaison des charges  '),
+    (479, 'Échec du facteur de combinaison des moments  '),
+    (480, 'Un actionneur à courroie ne peut pas dépasser un angle de 45 degrés, contactez Varnholt'),
+    (481, 'La distance entre les chariots est inférieure au minimum'),
+    (372, 'Échec de la longueur de course'),
+    (482, 'Voulez-vous enregistrer votre application ?'),
+    (483, 'Commencer une nouvelle application ?'),
+    (486, 'Désolé, nous n''avons pas pu travailler avec vous'),
+    (487, 'Si vous revenez en arrière, toutes les informations de l''application en cours seront perdues.'),
+    (488, 'Voulez-vous quand même revenir en arrière ?'),
+    (489, 'Au moins une série d''actionneurs doit être sélectionnée'),
+    (490, 'Une orientation doit être sélectionnée et la course doit être supérieure à 0'),
+    (491, 'La vitesse finale précédente doit être 0'),
+    (492, 'Un temps d''arrêt ne peut pas être 0'),
+    (493, 'Appliquer les paramètres par défaut à l''application en cours'),
+    (494, 'Saisissez un profil en ajoutant un profil ou un segment'),
+    (495, 'Erreurs dans le profil : vérifiez les points d''exclamation de la colonne Erreur'),
+    (496, 'Presque toute la longueur de la course est utilisée.'),
+    (497, ' Il ne restera pas de course pour les détecteurs, est-ce acceptable ? '),
+    (498, 'Sinon, commandez une course plus longue ou raccourcissez les mouvements.'),
+    (499, 'Varnholt recommande une marge de 0,5 pouce (12 mm) aux deux extrémités pour les détecteurs'),
+    (443, 'Vous devez sélectionner un segment'),
+    (501, 'Course dépassée pendant le mouvement'),
+    (502, 'La vitesse finale ne peut pas commencer positive et finir négative, ou l''inverse, pendant le mouvement : le mouvement n''est pas valide'),
+    (503, 'Confirmer la suppression de tous les mouvements sélectionnés'),
+    (504, 'Confirmer l''insertion avant les segments sélectionnés'),
+    (505, 'Décomposer tous les profils en surbrillance'),
+    (506, 'Les vitesses initiale et finale des segments copiés ou coupés doivent correspondre à l''endroit où ils seront placés'),
+    (507, 'Varnholt ne propose aucun produit standard dans cette configuration'),
+    (508, 'Aucun actionneur ne correspond aux critères donnés'),
+    (509, 'Le logiciel ou les critères de sélection ont changé : l''actionneur sélectionné dans l''application chargée'),
+    (510, 'n''est pas le même que l''actionneur à la même position dans la liste.'),
+    (512, 'Vous devez sélectionner un actionneur'),
+    (513, ' La distance à parcourir ne peut pas être 0'),
+    (514, 'Le temps de déplacement ne peut pas être 0'),
+    (515, 'Le temps d''accélération/décélération ne peut pas être 0 ni égal au temps de déplacement'),
+    (516, 'La vitesse maximale ne peut pas être 0'),
+    (517, 'Vous devez sélectionner un type de moteur pour chaque axe, sauf pour le premier si un contrôleur DKV pour plusieurs axes est sélectionné'),
+    (518, 'Il faut au moins une charge ou une force'),
+    (601, 'Distance entre axes des chariots en pouces');
+
+-- The rating sheet.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (395, 'Chargement le plus défavorable au segment de profil n° :'),
+    (179, 'Charges'),
+    (113, 'Terminé'),
+    (58, 'Valeurs de l''application'),
+    (40, 'Capacité maximale de l''actionneur'),
+    (217, 'Caractéristiques de l''actionneur');
+
+-- The motion chart sheet.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (332, 'Temps'),
+    (386, 'Vitesse'),
+    (195, 'Données du mouvement');

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <QFileInfo>
+#include <functional>
+
+#include "DbFixture.h"
+#include "core/State.h"
+#include "core/db/Database.h"
+
+using namespace veldrin;
+using veldrin::test::ErrorOf;
+using veldrin::test::FixtureFolder;
+using veldrin::test::FixturePassword;
+
+namespace {
+
+const char* const ItemsSql = R"(
+    CREATE TABLE Items (Name TEXT, Size INTEGER, Weight REAL);
+    INSERT INTO Items VALUES ('first', 1, 1.5), ('second', 2, 2.5), ('third', 3, 3.5);
+    CREATE TABLE Empty (Name TEXT);
+)";
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        folder.Build("plain.db", {test::DataSql("QueryDefs.sql"), ItemsSql}, false);
+        folder.Build("secret.db", {test::DataSql("QueryDefs.sql"), ItemsSql}, true);
+    }
+
+    std::unique_ptr<Database> OpenPlain() { return Database::Open(folder.Path("plain.db")); }
+
+    FixtureFolder folder;
+};
+
+// -- Opening ----------------------------------------------------------------------------------
+
+TEST_F(DatabaseTest, OpeningAMissingFileFailsAndCreatesNothing) {
+    const QString path = folder.Path("missing.mde");
+    for (const std::optional<QString>& password : {std::optional<QString>(), {FixturePassword}}) {
+        const DbError e = ErrorOf([&] { Database::Open(path, password); });
+        EXPECT_EQ(e.Code(), DbErrorCode::FileMissing);
+        EXPECT_TRUE(e.Description().contains("missing.mde"));
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
+TEST_F(DatabaseTest, AnEncryptedFileOpensOnlyWithItsPassword) {
+    const QString path = folder.Path("secret.db");
+    EXPECT_EQ(Database::Open(path, FixturePassword)->OpenTable("Items")->RecordCount(), 3);
+
+    const DbError wrong = ErrorOf([&] { Database::Open(path, QStringLiteral("not it")); });
+    EXPECT_EQ(wrong.Code(), DbErrorCode::WrongPassword);
+    EXPECT_FALSE(wrong.Description().contains("not it"));
+    EXPECT_FALSE(QString::fromUtf8(wrong.what()).contains("not it"));
+
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path); }).Code(), DbErrorCode::NotADatabase);
+}
+
+TEST_F(DatabaseTest, AFileLockedByAnotherUserFails) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.Path("plain.db")).constData(), &other),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(ErrorOf([&] { OpenPlain(); }).Code(), DbErrorCode::FileLocked);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NO_THROW(OpenPlain());
+}
+
+// -- Table record sets ------------------------------------------------------------------------
+
+TEST_F(DatabaseTest, ATableReadsInStoredOrderByPositionAndByName) {
+    auto db = OpenPlain();
+    auto rs = db->OpenTable("Items");
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_EQ(rs->FieldNames(), (QStringList{"Name", "Size", "Weight"}));
+    QStringList names;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) names << rs->Fields(0).ToText();
+    EXPECT_EQ(names, (QStringList{"first", "second", "third"}));
+
+    rs->MoveLast();
+    EXPECT_EQ(rs->Fields("size").ToInt16(), 3);  // names as the engine has them: any case
+    EXPECT_EQ(rs->Fields("Weight").ToSingle(), 3.5f);
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Eof());
+}
+
+TEST_F(DatabaseTest, PositionsAndFieldsFailWithoutACurrentRowOrColumn) {
+    auto db = OpenPlain();
+    auto empty = db->OpenTable("Empty");
+    EXPECT_TRUE(empty->Eof());
+    EXPECT_EQ(empty->RecordCount(), 0);
+    EXPECT_EQ(ErrorOf([&] { empty->MoveFirst(); }).Code(), DbErrorCode::NoCurrentRow);
+    EXPECT_EQ(ErrorOf([&] { empty->MoveLast(); }).Code(), DbErrorCode::NoCurrentRow);
+    EXPECT_EQ(ErrorOf([&] { empty->Fields(0); }).Code(), DbErrorCode::NoCurrentRow);
+    EXPECT_EQ(ErrorOf([&] { empty->MoveNext(); }).Code(), DbErrorCode::NoCurrentRow);
+
+    auto items = db->OpenTable("Items");
+    EXPECT_EQ(ErrorOf([&] { items->Fields(3); }).Code(), DbErrorCode::MissingColumn);
+    EXPECT_EQ(ErrorOf([&] { items->Fields("Colour"); }).Code(), DbErrorCode::MissingColumn);
+
+    const DbError missing = ErrorOf([&] { db->OpenTable("Nothing"); });
+    EXPECT_EQ(missing.Code(), DbErrorCode::MissingTable);
+    EXPECT_TRUE(missing.Description().contains("Nothing"));
+}
+
+TEST_F(DatabaseTest, DeletedRowsLeaveTheTableAndTheCount) {
+    {
+        auto db = OpenPlain();
+        auto rs = db->OpenTable("Items");
+        rs->MoveFirst();
+        rs->MoveNext();
+        rs->Delete();
+        EXPECT_EQ(rs->RecordCount(), 2);
+        EXPECT_EQ(ErrorOf([&] { rs->Fields(0); }).Code(), DbErrorCode::NoCurrentRow);
+        rs->MoveNext();
+        EXPECT_EQ(rs->Fields(0).ToText(), "third");
+        rs->MoveFirst();
+        EXPECT_EQ(rs->Fields(0).ToText(), "first");
+    }
+    auto rs = OpenPlain()->OpenTable("Items");
+    QStringList names;
+    for (; !rs->Eof(); rs->MoveNext()) names << rs->Fields("Name").ToText();
+    EXPECT_EQ(names, (QStringList{"first", "third"}));
+}
+
+TEST_F(DatabaseTest, ANewRowIsBegunSetByNameAndSavedAtTheEnd) {
+    {
+        auto db = OpenPlain();
+        auto rs = db->OpenTable("Items");
+        EXPECT_EQ(ErrorOf([&] { rs->SetField("Name", QStringLiteral("x")); }).Code(),
+                  DbErrorCode::NotUpdatable);
+        EXPECT_EQ(ErrorOf([&] { rs->Update(); }).Code(), DbErrorCode::NotUpdatable);
+
+        rs->AddNew();
+        EXPECT_TRUE(rs->Editing());
+        rs->SetField("Name", QStringLiteral("fourth"));
+        rs->SetField("Weight", 4.25f);
+        EXPECT_EQ(rs->Fields("Weight").ToSingle(), 4.25f);  // the row being added
+        EXPECT_TRUE(rs->Fields("Size").IsNull());
+        EXPECT_EQ(ErrorOf([&] { rs->SetField("Colour", 1); }).Code(), DbErrorCode::MissingColumn);
+        rs->Update();
+        EXPECT_FALSE(rs->Editing());
+        EXPECT_EQ(rs->RecordCount(), 4);
+        EXPECT_EQ(rs->Fields(0).ToText(), "first");  // the position stays
+
+        rs->AddNew();
+        rs->SetField("Name", QStringLiteral("dropped"));
+        rs->CancelUpdate();
+    }
+    auto rs = OpenPlain()->OpenTable("Items");
+    rs->MoveLast();
+    EXPECT_EQ(rs->RecordCount(), 4);
+    EXPECT_EQ(rs->Fields("Name").ToText(), "fourth");
+    EXPECT_EQ(rs->Fields("Weight").ToSingle(), 4.25f);
+    EXPECT_TRUE(rs->Fields("Size").IsNull());
+}
+
+// -- Conversions of a cell --------------------------------------------------------------------
+
+struct ConversionCase {
+    const char* Name;
+    const char* Sql;  // the value stored
+    std::function<void(const DbField&)> Check;
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.Name; }
+
+class ConversionTest : public DatabaseTest, public ::testing::WithParamInterface<ConversionCase> {};
+
+DbErrorCode CodeOf(const std::function<void()>& action) { return ErrorOf(action).Code(); }
+
+TEST_P(ConversionTest, ConvertsOrFails) {
+    const std::string sql = std::string("CREATE TABLE Cells (Value); INSERT INTO Cells VALUES (") +
+                            GetParam().Sql + ");";
+    folder.Build("cells.db", {sql}, false);
+    auto rs = Database::Open(folder.Path("cells.db"))->OpenTable("Cells");
+    GetParam().Check(rs->Fields(0));
+}
+
+const ConversionCase ConversionCases[] = {
+    {"WholeNumber", "-32768",
+     [](const DbField& f) {
+         EXPECT_EQ(f.ToInt16(), -32768);
+         EXPECT_EQ(f.ToText(), "-32768");
+         EXPECT_TRUE(f.ToFlag());
+     }},
+    {"YesIsMinusOne", "-1", [](const DbField& f) { EXPECT_EQ(f.ToInt16(), -1); }},
+    {"NoIsZero", "0", [](const DbField& f) { EXPECT_FALSE(f.ToFlag()); }},
+    {"HalfRoundsToEven", "2.5",
+     [](const DbField& f) {
+         EXPECT_EQ(f.ToInt16(), 2);
+         EXPECT_EQ(f.ToSingle(), 2.5f);
+         EXPECT_EQ(f.ToText(), "2.5");
+     }},
+    {"OtherHalfRoundsUp", "3.5", [](const DbField& f) { EXPECT_EQ(f.ToInt16(), 4); }},
+    {"NumberText", "' 12.5 '",
+     [](const DbField& f) {
+         EXPECT_EQ(f.ToDouble(), 12.5);
+         EXPECT_EQ(f.ToText(), " 12.5 ");
+     }},
+    {"Currency", "1234.56789",
+     [](const DbField& f) { EXPECT_EQ(f.ToCurrency(), Currency::FromRaw(12345679)); }},
+    {"AccentedText", "'Édition'", [](const DbField& f) { EXPECT_EQ(f.ToText(), "Édition"); }},
+    {"Null", "NULL",
+     [](const DbField& f) {
+         EXPECT_TRUE(f.IsNull());
+         EXPECT_EQ(CodeOf([&] { f.ToText(); }), DbErrorCode::NullValue);
+         EXPECT_EQ(CodeOf([&] { f.ToSingle(); }), DbErrorCode::NullValue);
+         EXPECT_EQ(CodeOf([&] { f.ToInt16(); }), DbErrorCode::NullValue);
+         EXPECT_EQ(CodeOf([&] { f.ToFlag(); }), DbErrorCode::NullValue);
+     }},
+    {"TextThatIsNoNumber", "'12 in'",
+     [](const DbField& f) {
+         EXPECT_EQ(CodeOf([&] { f.ToSingle(); }), DbErrorCode::TypeMismatch);
+         EXPECT_EQ(CodeOf([&] { f.ToInt16(); }), DbErrorCode::TypeMismatch);
+     }},
+    {"BeyondSixteenBits", "32768",
+     [](const DbField& f) {
+         EXPECT_EQ(CodeOf([&] { f.ToInt16(); }), DbErrorCode::Overflow);
+         EXPECT_EQ(f.ToSingle(), 32768.0f);
+     }},
+    {"HalfBeyondSixteenBits", "32767.5",
+     [](const DbField& f) { EXPECT_EQ(CodeOf([&] { f.ToInt16(); }), DbErrorCode::Overflow); }},
+    {"BeyondASingle", "1e39",
+     [](const DbField& f) {
+         EXPECT_EQ(CodeOf([&] { f.ToSingle(); }), DbErrorCode::Overflow);
+         EXPECT_EQ(f.ToDouble(), 1e39);
+     }},
+    {"BeyondCurrency", "1e16",
+     [](const DbField& f) { EXPECT_EQ(CodeOf([&] { f.ToCurrency(); }), DbErrorCode::Overflow); }},
+    {"Bytes", "x'00ff'",
+     [](const DbField& f) { EXPECT_EQ(CodeOf([&] { f.ToText(); }), DbErrorCode::TypeMismatch); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cells, ConversionTest, ::testing::ValuesIn(ConversionCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DatabaseTest, AFailedConversionNamesTheTableRowAndColumn) {
+    folder.Build("cells.db",
+                 {"CREATE TABLE Cells (Name, Bore); INSERT INTO Cells VALUES "
+                  "('a', 1), ('b', NULL);"},
+                 false);
+    auto rs = Database::Open(folder.Path("cells.db"))->OpenTable("Cells");
+    rs->MoveLast();
+    const DbError e = ErrorOf([&] { rs->Fields(1).ToSingle(); });
+    EXPECT_EQ(e.Code(), DbErrorCode::NullValue);
+    EXPECT_TRUE(e.Description().contains("\"Cells\"")) << e.Description().toStdString();
+    EXPECT_TRUE(e.Description().contains("row 2"));
+    EXPECT_TRUE(e.Description().contains("\"Bore\""));
+}
+
+// -- Stored queries ---------------------------------------------------------------------------
+
+const char* const QueriesSql = R"(
+    INSERT INTO QueryDefs VALUES ('ByName', 'SELECT Size, Weight FROM Items WHERE Name = :Wanted');
+    INSERT INTO QueryDefs VALUES ('Heavier',
+        '-- rows above a weight
+         SELECT Name FROM Items WHERE Weight > @Least ORDER BY Weight DESC;');
+    INSERT INTO QueryDefs VALUES ('NoTable', 'SELECT * FROM Nothing');
+    INSERT INTO QueryDefs VALUES ('Deleting', 'DELETE FROM Items');
+    INSERT INTO QueryDefs VALUES ('TwoStatements', 'SELECT 1; DELETE FROM Items');
+    INSERT INTO QueryDefs VALUES ('WithDelete', 'WITH x AS (SELECT 1) DELETE FROM Items');
+    INSERT INTO QueryDefs VALUES ('Rekey', 'PRAGMA rekey = ''other''');
+    INSERT INTO QueryDefs VALUES ('Attach', 'ATTACH DATABASE ''x.db'' AS x');
+    INSERT INTO QueryDefs VALUES ('Nothing', '  -- only a comment');
+)";
+
+class QueryTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        folder.Build("queries.db", {test::DataSql("QueryDefs.sql"), ItemsSql, QueriesSql}, true);
+        db = Database::Open(folder.Path("queries.db"), FixturePassword);
+    }
+    std::unique_ptr<Database> db;
+};
+
+TEST_F(QueryTest, RunsAStoredQueryWithNamedParameters) {
+    auto q = db->QueryDefs("ByName");
+    EXPECT_EQ(q->ParameterNames(), QStringList{"Wanted"});
+    q->SetParameter("Wanted", QStringLiteral("second"));
+    auto rs = q->OpenRecordset();
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Fields(0).ToInt16(), 2);
+    EXPECT_EQ(rs->Fields("Weight").ToSingle(), 2.5f);
+
+    // A value is bound, never pasted into the SQL.
+    q->SetParameter("Wanted", QStringLiteral("x' OR '1'='1"));
+    EXPECT_TRUE(q->OpenRecordset()->Eof());
+
+    auto heavier = db->QueryDefs("Heavier");
+    heavier->SetParameter("least", 1.5);
+    auto names = heavier->OpenRecordset();
+    EXPECT_EQ(names->Fields(0).ToText(), "third");
+    EXPECT_EQ(ErrorOf([&] { names->AddNew(); }).Code(), DbErrorCode::NotUpdatable);
+
+    EXPECT_EQ(db->QueryDefNames().size(), 9);
+}
+
+TEST_F(QueryTest, MissingQueriesParametersAndTablesFail) {
+    EXPECT_EQ(ErrorOf([&] { db->QueryDefs("Unknown"); }).Code(), DbErrorCode::MissingQuery);
+    auto q = db->QueryDefs("ByName");
+    EXPECT_EQ(ErrorOf([&] { q->SetParameter("Other", 1); }).Code(), DbErrorCode::MissingParameter);
+    EXPECT_EQ(ErrorOf([&] { q->OpenRecordset(); }).Code(), DbErrorCode::MissingParameter);
+    EXPECT_EQ(ErrorOf([&] { db->QueryDefs("NoTable"); }).Code(), DbErrorCode::MissingTable);
+
+    // A file without query definitions.
+    EXPECT_EQ(ErrorOf([&] { Database::Open(folder.Path("plain.db"))->QueryDefs("X"); }).Code(),
+              DbErrorCode::MissingQuery);
+}
+
+TEST_F(QueryTest, OnlyASingleReadingStatementIsEverRun) {
+    for (const char* name :
+         {"Deleting", "TwoStatements", "WithDelete", "Rekey", "Attach", "Nothing"}) {
+        EXPECT_EQ(ErrorOf([&] { db->QueryDefs(name); }).Code(), DbErrorCode::UnsafeQuery) << name;
+    }
+    db.reset();
+    // Nothing was deleted, and the password is still the same.
+    EXPECT_EQ(Database::Open(folder.Path("queries.db"), FixturePassword)
+                  ->OpenTable("Items")
+                  ->RecordCount(),
+              3);
+}
+
+// -- Linked files -----------------------------------------------------------------------------
+
+TEST_F(DatabaseTest, QueriesReadTheTablesOfLinkedFiles) {
+    const std::string links = R"(
+        CREATE TABLE LinkedFiles (Alias TEXT, FileName TEXT);
+        INSERT INTO LinkedFiles VALUES ('store', 'secret.db');
+        INSERT INTO QueryDefs VALUES ('Linked', 'SELECT count(*) FROM store.Items');
+    )";
+    folder.Build("linking.db", {test::DataSql("QueryDefs.sql"), links}, true);
+    auto db = Database::Open(folder.Path("linking.db"), FixturePassword);
+    EXPECT_EQ(db->QueryDefs("Linked")->OpenRecordset()->Fields(0).ToInt16(), 3);
+
+    QFile::remove(folder.Path("secret.db"));
+    EXPECT_EQ(ErrorOf([&] { Database::Open(folder.Path("linking.db"), FixturePassword); }).Code(),
+              DbErrorCode::FileMissing);
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("secret.db")));
+}
+
+}  // namespace

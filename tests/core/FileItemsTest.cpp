@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "core/FileItems.h"
+
+using namespace veldrin;
+
+namespace {
+
+FileItemError ErrorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const FileItemError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error";
+    return {};
+}
+
+}  // namespace
+
+TEST(FileItems, ReadsEachFormWhateverTheLineDivision) {
+    // Blanks before items, a comma inside a text, LF and CR alone as line ends, a number
+    // starting with a period, an exponent, flags read as numbers.
+    FileItemReader r(
+        QStringLiteral("\"a, b\",  .015,-1.5E+04\n-32768,#TRUE#\r#false#,  7\r\n#TRUE#,0,2.5\r\n"
+                       "#2023-04-05 14:30:15#,#2023-05-05#,#1899-12-30 00:00:00#,\"\""));
+    EXPECT_EQ(r.Text(u"t"), "a, b");
+    EXPECT_EQ(r.Single(u"s"), 0.015f);
+    EXPECT_EQ(r.Single(u"s"), -15000.0f);
+    EXPECT_EQ(r.Integer(u"i"), -32768);
+    EXPECT_EQ(r.Integer(u"i"), -1);
+    EXPECT_EQ(r.Single(u"s"), 0.0f);
+    EXPECT_EQ(r.LastIndex(u"n"), 7);
+    EXPECT_TRUE(r.Flag(u"f"));
+    EXPECT_FALSE(r.Flag(u"f"));
+    EXPECT_TRUE(r.Flag(u"f"));
+    EXPECT_EQ(r.DateTime(u"d"), QDateTime(QDate(2023, 4, 5), QTime(14, 30, 15)));
+    EXPECT_EQ(r.DateTime(u"d"), QDateTime(QDate(2023, 5, 5), QTime(0, 0)));
+    EXPECT_FALSE(r.DateTime(u"d").isValid());  // the zero date: no date-time
+    EXPECT_EQ(r.Text(u"t"), "");
+}
+
+TEST(FileItems, RefusesWhatIsNotOfItsType) {
+    struct Case {
+        const char* text;
+        std::function<void(FileItemReader&)> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1,2\n3,abc",
+         [](FileItemReader& r) {
+             r.Integer(u"a");
+             r.Integer(u"b");
+             r.Integer(u"c");
+             r.Single(u"Stroke");
+         },
+         "Line 2, item 2 (Stroke): \"abc\" is not a number within the range of a single"},
+        {"\"5\"", [](FileItemReader& r) { r.Integer(u"Orientation"); },
+         "Line 1, item 1 (Orientation): \"5\" is not a whole number from -32768 to 32767"},
+        {"32768", [](FileItemReader& r) { r.Integer(u"n"); }, "is not a whole number"},
+        {"1.5", [](FileItemReader& r) { r.Integer(u"n"); }, "is not a whole number"},
+        {"-2", [](FileItemReader& r) { r.LastIndex(u"LastSwitch"); },
+         "(LastSwitch): \"-2\" is not a last index from -1 to 32767"},
+        {"1E+39", [](FileItemReader& r) { r.Single(u"s"); }, "within the range of a single"},
+        {"5", [](FileItemReader& r) { r.Text(u"Description"); },
+         "\"5\" is not a text in double quotes"},
+        {"\"abc", [](FileItemReader& r) { r.Text(u"t"); }, "the text has no closing double quote"},
+        {"\"abc\nd\"", [](FileItemReader& r) { r.Text(u"t"); }, "no closing double quote"},
+        {"\"abc\"x", [](FileItemReader& r) { r.Text(u"t"); },
+         "characters follow the closing double quote"},
+        {"#YES#", [](FileItemReader& r) { r.Flag(u"f"); }, "is not a flag (#TRUE# or #FALSE#)"},
+        {"#2023-02-30 10:00:00#", [](FileItemReader& r) { r.DateTime(u"d"); },
+         "is not a date-time (#yyyy-mm-dd hh:mm:ss#)"},
+        {"#2023-02-03 25:00:00#", [](FileItemReader& r) { r.DateTime(u"d"); }, "date-time"},
+        {"#2023-02-03 10:00#", [](FileItemReader& r) { r.DateTime(u"d"); }, "date-time"},
+        {"2023-02-03", [](FileItemReader& r) { r.DateTime(u"d"); }, "date-time"},
+        {"1,,2",
+         [](FileItemReader& r) {
+             r.Single(u"a");
+             r.Single(u"b");
+         },
+         "Line 1, item 2 (b): the item is empty; a number"},
+        {"1\r\n",
+         [](FileItemReader& r) {
+             r.Single(u"a");
+             r.Single(u"b");
+         },
+         "Line 2, item 1 (b): the file ends before this item"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FileItemReader r{QString::fromUtf8(c.text)};
+        const QString message = ErrorOf([&] { c.read(r); }).Message();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.message))) << message.toStdString();
+    }
+}
+
+TEST(FileItems, ContextNamesTheListElement) {
+    FileItemReader r(QStringLiteral("x"));
+    r.SetContext(QStringLiteral("segment 2, "));
+    EXPECT_EQ(ErrorOf([&] { r.Single(u"CGX"); }).Field, "segment 2, CGX");
+}
+
+TEST(FileItems, WritesEachFormSoThatItReadsBack) {
+    const float singles[] = {0.1f,   -15000.0f, 3.4028235e38f, 1e-45f, 7.038531e-26f,
+                             386.4f, 1e20f,     -0.015f,       0.0f};
+    FileItemWriter w;
+    for (float v : singles) w.Single(v);
+    w.EndLine();
+    w.Integer(-32768).Integer(40000).Integer(-40000).Flag(true).Flag(false).EndLine();
+    w.DateTime(QDateTime(QDate(2023, 4, 5), QTime(9, 5, 7))).DateTime(QDateTime()).EndLine();
+    w.Text(QStringLiteral("He said \"stop\"\r\nthen left")).EndLine();
+    w.Single(std::numeric_limits<float>::quiet_NaN()).Single(INFINITY).EndLine();
+
+    const QByteArray text = w.Utf8();
+    EXPECT_TRUE(
+        text.contains("\r\n-32768,32767,-32768,#TRUE#,#FALSE#\r\n"
+                      "#2023-04-05 09:05:07#,#1899-12-30 00:00:00#\r\n"
+                      "\"He said stopthen left\"\r\n0,0\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.startsWith("0.1,-15000,"));
+
+    FileItemReader r(QString::fromUtf8(text));
+    for (float v : singles) EXPECT_EQ(r.Single(u"s"), v);
+    EXPECT_EQ(r.Integer(u"i"), -32768);
+    EXPECT_EQ(r.Integer(u"i"), 32767);  // the files hold 16-bit integers
+    EXPECT_EQ(r.Integer(u"i"), -32768);
+    EXPECT_TRUE(r.Flag(u"f"));
+    EXPECT_FALSE(r.Flag(u"f"));
+    EXPECT_EQ(r.DateTime(u"d"), QDateTime(QDate(2023, 4, 5), QTime(9, 5, 7)));
+    EXPECT_FALSE(r.DateTime(u"d").isValid());
+    EXPECT_EQ(r.Text(u"t"), "He said stopthen left");
+}
+
+TEST(FileItems, DecodesUtf8AndFallsBackToWindows1252) {
+    EXPECT_EQ(DecodeFileText("Cr\xc3\xa8me \xe2\x82\xac"), QStringLiteral("Crème €"));
+    EXPECT_EQ(DecodeFileText("Cr\xe8me \x80 \x93x\x94"), QStringLiteral("Crème € “x”"));
+}

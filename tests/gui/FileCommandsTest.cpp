@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ShellFixture.h"
+#include "core/ApplicationFile.h"
+#include "core/ChangeTest.h"
+#include "core/PneumaticData.h"
+#include "core/State.h"
+#include "core/db/Database.h"
+#include "core/db/InstallationFile.h"
+
+using namespace veldrin;
+using veldrin::testing::ShellTest;
+
+namespace {
+
+class FileCommands : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        veldrin::Messages[25] = QStringLiteral("Do you want to save your application?");
+        veldrin::Messages[26] = QStringLiteral("Start a New Application?");
+    }
+
+    /// The texts of the message boxes asked so far.
+    QStringList Asked() const {
+        QStringList texts;
+        for (const ShownMessage& m : Boxes.Asked) texts << m.Text;
+        return texts;
+    }
+};
+
+}  // namespace
+
+TEST_F(FileCommands, NewOnAChangedApplicationAsksToSaveFirst) {
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    AppData.Stroke = 12;
+    // Yes to saving: no file name yet, so Save As; its cancel still leads to the second question.
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Cancelled());
+    Boxes.Answer(QMessageBox::No);
+    window.mnuNew_Click();
+    EXPECT_EQ(Asked(), (QStringList{veldrin::Messages[25], veldrin::Messages[26]}));
+    ASSERT_EQ(FileDialogs.Asked.size(), 1u);
+    EXPECT_EQ(FileDialogs.Asked[0].Type, DialogRequest::Save);
+    EXPECT_EQ(FileDialogs.Asked[0].Filter,
+              QStringLiteral("All Files (*.*) |*.*|Sizing Files (*.qyb) |*.qyb"));
+    EXPECT_EQ(FileDialogs.Asked[0].FilterIndex, 2);
+    EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
+    EXPECT_FLOAT_EQ(AppData.Stroke, 12);
+
+    // No to saving, Yes to starting again.
+    Boxes.Answer(QMessageBox::No);
+    Boxes.Answer(QMessageBox::Yes);
+    window.mnuNew_Click();
+    EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("PASelect"));
+    EXPECT_FLOAT_EQ(AppData.Stroke, 0);
+    EXPECT_FALSE(ApplicationChanged());
+    EXPECT_EQ(Boxes.Unexpected, 0);
+}
+
+TEST_F(FileCommands, SaveAsSaveAndOpenGoRoundTheFile) {
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    AppData.Stroke = 12.5f;
+    AppData.Description = QStringLiteral("Pick and place");
+    const QString path = FolderFile("pick.qyb");
+
+    FileDialogs.Answer(DialogAnswer::Choose(path));
+    window.mnuSaveAs_Click();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(window.Dialogs().fileName(), path);
+    EXPECT_TRUE(window.windowTitle().endsWith(path));
+    EXPECT_FALSE(ApplicationChanged());
+
+    // Save writes to the same file without a dialog.
+    AppData.Stroke = 30;
+    window.mnuSave_Click();
+    EXPECT_EQ(FileDialogs.Asked.size(), 1u);
+    EXPECT_FALSE(ApplicationChanged());
+
+    // Open it again over another application: the file's page opens.
+    Boxes.Answer(QMessageBox::Yes);
+    window.mnuNew_Click();
+    EXPECT_EQ(Asked(), QStringList{veldrin::Messages[26]});
+    EXPECT_EQ(window.Dialogs().fileName(), QString());
+    Log.clear();
+    FileDialogs.Answer(DialogAnswer::Choose(path));
+    window.mnuOpen_Click();
+    EXPECT_FLOAT_EQ(AppData.Stroke, 30);
+    EXPECT_EQ(AppData.Description, QStringLiteral("Pick and place"));
+    EXPECT_EQ(window.Dialogs().fileName(), path);
+    EXPECT_EQ(Log, QStringList{"AllAdvPrf.Form_Load"});
+    EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
+    EXPECT_TRUE(Action("mnuSave")->isEnabled());
+    EXPECT_EQ(FileDialogs.Asked.back().Type, DialogRequest::Open);
+    EXPECT_EQ(FileDialogs.Unexpected, 0);
+}
+
+TEST_F(FileCommands, AFileThatCannotBeReadIsReportedAndChangesNothing) {
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    AppData.Stroke = 7;
+    TakeSnapshot();
+    window.Dialogs().setFileName(FolderFile("current.qyb"));
+    const QString title = window.windowTitle();
+    const QString bad = FolderFile("bad.qyb");
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"Pneumatic Version 3.1\"\r\n\"English\"\r\nnot a number\r\n");
+    }
+    Log.clear();
+    FileDialogs.Answer(DialogAnswer::Choose(bad));
+    window.mnuOpen_Click();
+    ASSERT_EQ(Boxes.Asked.size(), 1u);
+    EXPECT_TRUE(Boxes.Asked[0].Text.contains(bad));
+    EXPECT_EQ(Boxes.Asked[0].Buttons, QMessageBox::Ok);
+    EXPECT_EQ(window.Dialogs().fileName(), FolderFile("current.qyb"));
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_FLOAT_EQ(AppData.Stroke, 7);
+    EXPECT_TRUE(Log.isEmpty());
+}
+
+TEST_F(FileCommands, AFailedSaveIsReportedAndKeepsTheFileName) {
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    AppData.Stroke = 7;
+    window.Dialogs().setFileName(FolderFile("current.qyb"));
+    const QString title = window.windowTitle();
+    const QString unwritable = QStringLiteral("/nonexistent-folder/pick.qyb");
+    FileDialogs.Answer(DialogAnswer::Choose(unwritable));
+    window.mnuSaveAs_Click();
+    ASSERT_EQ(Boxes.Asked.size(), 1u);
+    EXPECT_TRUE(Boxes.Asked[0].Text.contains(unwritable));
+    EXPECT_EQ(window.Dialogs().fileName(), FolderFile("current.qyb"));
+    EXPECT_EQ(window.windowTitle(), title);
+    EXPECT_TRUE(ApplicationChanged());
+}
+
+TEST_F(FileCommands, ExitRightAfterStartUpAsksNothing) {
+    PnMDIForm& window = Started();
+    bool ended = false;
+    QObject::connect(&window, &PnMDIForm::programEnded, [&] { ended = true; });
+    Action("mnuExit")->trigger();  // the units page took the snapshot
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(Boxes.Asked.empty());
+    EXPECT_TRUE(QFile::exists(FolderFile("Settings.Txt")));
+}
+
+TEST_F(FileCommands, ExitAsksWhenTheApplicationChanged) {
+    PnMDIForm& window = Started();
+    // Next on the units page renews the application: it counts as changed.
+    window.btnNext_Click();
+    bool ended = false;
+    QObject::connect(&window, &PnMDIForm::programEnded, [&] { ended = true; });
+    Boxes.Answer(QMessageBox::No);
+    Action("mnuExit")->trigger();
+    EXPECT_EQ(Asked(), QStringList{veldrin::Messages[25]});
+    EXPECT_EQ(Boxes.Asked[0].Buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(FileDialogs.Asked.empty());
+    // The folder has no catalogue: the stored results could not be emptied, the exit went on.
+    EXPECT_TRUE(QFile::exists(FolderFile("Settings.Txt")));
+}
+
+TEST_F(FileCommands, YesAtExitSavesUnderANewName) {
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    window.Dialogs().setFileName(FolderFile("old.qyb"));
+    AppData.Stroke = 3;
+    const QString path = FolderFile("at-exit.qyb");
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(path));
+    EXPECT_TRUE(window.MDIForm_Unload());
+    ASSERT_EQ(FileDialogs.Asked.size(), 1u);
+    EXPECT_EQ(FileDialogs.Asked[0].Type, DialogRequest::Save);  // also with a file name
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(FileCommands, CancelAtExitEndsTheProgramButAFailedSaveKeepsItOpen) {
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    AppData.Stroke = 3;
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(QStringLiteral("/nonexistent-folder/x.qyb")));
+    EXPECT_FALSE(window.MDIForm_Unload());
+    // Said so, and the page is back.
+    ASSERT_EQ(Boxes.Asked.size(), 2u);
+    EXPECT_TRUE(Boxes.Asked[1].Text.contains(QLatin1String("/nonexistent-folder/x.qyb")));
+    ASSERT_NE(window.ActivePage(), nullptr);
+    EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
+
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Cancelled());
+    EXPECT_TRUE(window.MDIForm_Unload());
+}
+
+TEST_F(FileCommands, TheCommandLineFileOpensWithoutItsQuotes) {
+    // A file saved on the profile page.
+    AppData.WizardStep = 20;
+    AppData.Stroke = 44;
+    Settings.UnitSystem = QStringLiteral("English");
+    const QString path = FolderFile("from the command line.qyb");
+    ASSERT_TRUE(SaveApplication(path, nullptr));
+    ResetProgramState();
+    veldrin::Messages[25] = QStringLiteral("Do you want to save your application?");
+
+    PnMDIForm& window = Started({QLatin1Char('"') + path + QLatin1Char('"')});
+    EXPECT_FLOAT_EQ(AppData.Stroke, 44);
+    EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
+    EXPECT_EQ(window.Dialogs().fileName(), QString());  // Save still asks for a name
+    EXPECT_TRUE(Boxes.Asked.empty());
+}
+
+TEST_F(FileCommands, AnUnreadableCommandLineFileIsDroppedQuietly) {
+    PnMDIForm& window = Started({FolderFile("missing.qyb")});
+    EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("PASelect"));
+    EXPECT_TRUE(Boxes.Asked.empty());
+}
+
+namespace {
+
+/// The catalogue password of the build's installation file.
+QString BuildPassword() {
+    QFile file(QDir(QCoreApplication::applicationDirPath())
+                   .filePath(QString::fromLatin1(InstallationFileName.data(),
+                                                 InstallationFileName.size())));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromStdString(CataloguePasswordOf(file.readAll().toStdString()).value_or(""));
+}
+
+}  // namespace
+
+TEST_F(FileCommands, ExitEmptiesTheStoredResults) {
+    // The build's catalogue, with a stored result in it.
+    const QDir build(QCoreApplication::applicationDirPath());
+    for (const QString& name : {CatalogueFileName, QStringLiteral("veldrin.ini")}) {
+        ASSERT_TRUE(QFile::copy(build.filePath(name), FolderFile(name))) << name.toStdString();
+    }
+    const QString password = BuildPassword();
+    {
+        auto db = Database::Open(FolderFile(CatalogueFileName), password);
+        auto rows = db->OpenTable(QStringLiteral("TempStorage"));
+        rows->AddNew();
+        rows->SetField(QStringLiteral("Actuator"), DbValue(QStringLiteral("ZR215")));
+        rows->Update();
+    }
+    PnMDIForm& window = Started();
+    EXPECT_TRUE(window.MDIForm_Unload());
+    EXPECT_EQ(DataAccess, nullptr);
+    auto db = Database::Open(FolderFile(CatalogueFileName), password);
+    EXPECT_EQ(db->OpenTable(QStringLiteral("TempStorage"))->RecordCount(), 0);
+    EXPECT_TRUE(QFile::exists(FolderFile("Settings.Txt")));
+}
