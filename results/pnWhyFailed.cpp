@@ -93,7 +93,6 @@ pnWhyFailed::pnWhyFailed(QWidget* parent) : QDialog(parent) {
 pnWhyFailed::~pnWhyFailed() = default;
 
 void pnWhyFailed::Form_Load() {
-    CenterForm(*this);
     const SizingResult& r = CurrentResult;
     LookingAt->setText(r.ConfigString);
 
@@ -120,6 +119,9 @@ void pnWhyFailed::Form_Load() {
     sign->setText(failed ? QStringLiteral(">") : QStringLiteral("<="));
     Didit->setText(failed ? QStringLiteral("Failed") : QStringLiteral("Passed"));
     Factor->setText(OneDecimal(r.LoadFactor));
+
+    // Placed once filled, at the size its texts give it.
+    CenterForm(*this);
 }
 
 void pnWhyFailed::Done_Click() { accept(); }
