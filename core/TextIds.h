@@ -6,8 +6,6 @@
 // AllTextTables.
 
 #include <span>
-#include <stdexcept>
-#include <string_view>
 
 namespace veldrin {
 
@@ -56,6 +54,47 @@ inline constexpr TextId PnMDIFormTexts[] = {
 inline constexpr TextId WindowTitleText = {"PnMDIForm", 380,
                                            "Quorvane Pneumatic Sizing and Selection"};
 inline constexpr TextId WindowTitleTexts[] = {WindowTitleText};
+
+/// The motion profile page (AllAdvPrf): its caption and the captions of its labels and buttons,
+/// by object name. "Max Speed" is text 102 and "Max Acceleration" text 103, as in the move dialog.
+inline constexpr TextId AllAdvPrfTexts[] = {
+    {"AllAdvPrf", 64, "Theoretical Motion Profile"},
+    {"MaxSpeed", 102, "Max Speed"},
+    {"MaxAccel", 103, "Max Acceleration"},
+    {"Segments", 298, "Segments:"},
+    {"EditMotion", 122, "Edit Selected Segment's Motion"},
+    {"EditLoad", 121, "Edit Selected Segment's Load or Force"},
+    {"TestProfile", 325, "Test"},
+    {"WarnMotion", 385, "More than one motion selected"},
+    {"SelectedLegend", 300, "Selected"},
+    {"ProfileLegend", 258, "Profile"},
+    {"SegmentLegend", 295, "Dwell"},
+    {"AddVel", 47, "Add  Motion"},
+    {"AddDwell", 41, "Add Dwell"},
+};
+
+/// The motion profile page's other texts: the tips of its buttons, the titles of its chart's axes
+/// (followed by the unit) and the headers of its list's columns, by column key.
+inline constexpr TextId AllAdvPrfMoreTexts[] = {
+    {"EditMotion.ToolTipText", 579,
+     "When a segment is selected (blue) this will edit that particular motion"},
+    {"EditLoad.ToolTipText", 580,
+     "When a segment is selected (blue), this will allow the editing of the loads and forces"},
+    {"TestProfile.ToolTipText", 581,
+     "This will show a demonstration of the motion profile entered"},
+    {"AddVel.ToolTipText", 576, "Add a trapezoidal, triangle profile to the application"},
+    {"AddDwell.ToolTipText", 578, "Add a dwell time"},
+    {"Profile.ValueAxis", 386, "Velocity"},
+    {"Profile.TimeAxis", 332, "Time"},
+    {"SegmentNo", 295, "Segment"},
+    {"Accel", 29, "Acceleraton"},
+    {"Velocity", 141, "Final Velocity"},
+    {"TimeMove", 209, "Move Time"},
+    {"AbsTime", 343, "Total Time"},
+    {"Distance", 330, "This Move"},
+    {"AbsDist", 22, "Abs Distance"},
+    {"Error", 135, "Error"},
+};
 
 /// One slot of the message table Messages: its English text and the id of its French text.
 struct MessageText {
@@ -142,32 +181,88 @@ inline constexpr MessageText MessageTexts[] = {
     {65, NoFrenchText, "Number of Cycles must be greater than 0"},
 };
 
-/// The rating sheet (rezurActuatorSpecs). The load chart's French title is followed by its unit.
+/// The move dialog (AllBasPrf). The pressure captions, the unit labels and the Max Speed field's
+/// tooltip keep their English texts.
+inline constexpr TextId AllBasPrfTexts[] = {
+    {"AllBasPrf", 49, "Add/Edit Profile"},
+    {"DirectionFrame", 105, "Direction"},
+    {"Forward", 145, "Forward "},
+    {"Reverse", 275, "Reverse "},
+    {"MoveDist", 208, "Move Distance"},
+    {"DistanceAvailable", 210, "Moveable Distance - "},
+    {"MethodFrame", 187, " Method "},
+    {"UsePrevious", 384, "Use Previous Loads and Forces"},
+    {"EditPrevious", 127, "Edit or Add Load and Forces"},
+    {"Done", 113, "Done"},
+    {"Cancel", 128, "Cancel"},
+    {"View", 387, "View Profile"},
+    {"BySpeed", 79, "By Speed"},
+    {"ByTime", 80, "By Time"},
+    {"Loads", 180, "Loads and Forces"},
+    {"PreviousMotion", 126, "Previous Motion's Final Velocity"},
+    {"MaxSpeedlbl", 102, "Max Speed"},
+    {"MethodSpeed(0)", 344, "Trapezoidal Profile"},
+    {"MethodSpeed(1)", 345, "Triangle Profile"},
+    {"MethodSpeed(2)", 89, "Constant Speed Distance"},
+    {"SpeedFrame", 313, " Speed "},
+    {"MethodTime(0)", 344, "Trapezoidal Profile"},
+    {"MethodTime(1)", 345, "Triangle Profile"},
+    {"MethodTime(2)", 28, "Accel/Decel Time"},
+    {"TimeFrame", 332, " Time "},
+    {"TotalTimelbl", 342, "Total Move Time"},
+    {"Speedlbl", 102, "Max Speed"},
+    {"MaxAccellbl", 103, "Max Acceleration"},
+    {"MoveTimelbl", 209, "Move Time"},
+};
+inline constexpr TextId AllBasPrfTipTexts[] = {
+    {"UsePrevious", 574, "This will use the previous motion's loads and forces"},
+    {"EditPrevious", 575, "Edit or add loads and forces"},
+    {"View", 583, "Shows what the move will look like"},
+    {"MoveDistance", 582, "Distance to move during this motion only"},
+};
+/// The axis titles of the move dialog's chart, in French only: the velocity title is followed by
+/// "  (" and the velocity unit and ")", the time title by " (s)". In English the axes have none.
+inline constexpr TextId AllBasPrfVelocityAxisText = {"Profile velocity axis", 386, "Velocity"};
+inline constexpr TextId AllBasPrfTimeAxisText = {"Profile time axis", 332, "Time"};
+inline constexpr TextId AllBasPrfAxisTexts[] = {AllBasPrfVelocityAxisText, AllBasPrfTimeAxisText};
+
+/// The dwell dialog (AllDwell). The pressure captions and the "s" label keep their texts.
+inline constexpr TextId AllDwellTexts[] = {
+    {"AllDwell", 44, "Add or Edit Dwell"},
+    {"DwellTimelbl", 118, "Dwell Time"},
+    {"UsePrevious", 384, "Use Existing Loads and Forces"},
+    {"EditPrevious", 127, "Edit Load and Forces"},
+    {"Done", 113, "Done"},
+    {"Cancel", 128, "Cancel"},
+    {"LoadFrame", 180, "Loads and Forces"},
+};
+/// In English only UsePrevious has a tooltip; in French EditPrevious gets the move dialog's one.
+inline constexpr TextId AllDwellTipTexts[] = {
+    {"UsePrevious", 574, "User previous motion's load and forces"},
+    {"EditPrevious", 575, "Edit or add loads and forces"},
+};
+
+/// The rating sheet (rezurActuatorSpecs), its captions. The load chart's title is followed by its
+/// unit in French.
 inline constexpr TextId rezurActuatorSpecsTexts[] = {
     {"WorstAt", 395, "Worst Loading At Motion Profile#:"},
-    {"Loads", 179, "Loads"},
     {"Done", 113, "Done"},
     {"Applbl", 58, "Application Values"},
     {"Actlbl", 40, "Actuator's Maximum Rating"},
     {"rezurActuatorSpecs", 217, "Actuator Specifications"},
 };
+inline constexpr TextId rezurActuatorSpecsLoadsText = {"Loads title", 179, "Loads"};
+inline constexpr TextId rezurActuatorSpecsChartTexts[] = {rezurActuatorSpecsLoadsText};
 
-/// The motion chart sheet (ViewMotion): its caption and the two axis titles of its chart, which
-/// the sheet follows with their units.
+/// The motion chart sheet (ViewMotion): its caption, and the axis titles of its chart, which the
+/// sheet follows with their units.
 inline constexpr TextId ViewMotionTexts[] = {
-    {"ProfileTime", 332, "Time"},
-    {"ProfileVelocity", 386, "Velocity"},
     {"ViewMotion", 195, "Motion Data"},
 };
-
-/// The entry of a control in a window's table. Used on the tables above at compile time, so a
-/// control missing from its table does not build.
-constexpr const TextId& TextOf(std::span<const TextId> table, std::string_view control) {
-    for (const TextId& text : table) {
-        if (control == text.Control) return text;
-    }
-    throw std::out_of_range("no such control in the text table");
-}
+inline constexpr TextId ViewMotionTimeAxisText = {"Profile time axis", 332, "Time"};
+inline constexpr TextId ViewMotionVelocityAxisText = {"Profile velocity axis", 386, "Velocity"};
+inline constexpr TextId ViewMotionAxisTexts[] = {ViewMotionTimeAxisText,
+                                                 ViewMotionVelocityAxisText};
 
 /// One window's table of French text ids.
 struct TextTable {
@@ -180,8 +275,17 @@ inline std::span<const TextTable> AllTextTables() {
     static constexpr TextTable tables[] = {
         {"PnMDIForm", PnMDIFormTexts},
         {"PnMDIForm title", WindowTitleTexts},
+        {"AllAdvPrf", AllAdvPrfTexts},
+        {"AllAdvPrf tips, axes and columns", AllAdvPrfMoreTexts},
+        {"AllBasPrf", AllBasPrfTexts},
+        {"AllBasPrf tooltips", AllBasPrfTipTexts},
+        {"AllBasPrf chart", AllBasPrfAxisTexts},
+        {"AllDwell", AllDwellTexts},
+        {"AllDwell tooltips", AllDwellTipTexts},
         {"rezurActuatorSpecs", rezurActuatorSpecsTexts},
+        {"rezurActuatorSpecs charts", rezurActuatorSpecsChartTexts},
         {"ViewMotion", ViewMotionTexts},
+        {"ViewMotion chart", ViewMotionAxisTexts},
     };
     return tables;
 }

@@ -13,20 +13,12 @@
 #include "core/TextIds.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/Charts.h"
+#include "results/controls/FrenchCaptions.h"
 
 namespace veldrin {
-namespace {
-
-// The texts the sheet shows in French.
-constexpr const TextId& TimeText = TextOf(ViewMotionTexts, "ProfileTime");
-constexpr const TextId& VelocityText = TextOf(ViewMotionTexts, "ProfileVelocity");
-constexpr const TextId& CaptionText = TextOf(ViewMotionTexts, "ViewMotion");
-
-}  // namespace
-
 ViewMotion::ViewMotion(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ViewMotion"));
-    setWindowTitle(EnglishText(CaptionText));
+    setWindowTitle(QStringLiteral("Motion Data"));
 
     Profile = new XYChart(this);
     Profile->setObjectName(QStringLiteral("Profile"));
@@ -78,14 +70,16 @@ void ViewMotion::Form_Load() {
     const bool metric = Settings.UnitSystem == QLatin1String("Metric");
     if (FrenchLanguage()) {
         FrenchTexts french;
-        Profile->setAxisTitles(french.Text(TimeText) + QStringLiteral(" (s)"),
-                               french.Text(VelocityText) + QLatin1Char(' ') + Units.VelocityUnit);
-        setWindowTitle(french.Text(CaptionText));
+        Profile->setAxisTitles(
+            french.Text(ViewMotionTimeAxisText) + QStringLiteral(" (s)"),
+            french.Text(ViewMotionVelocityAxisText) + QLatin1Char(' ') + Units.VelocityUnit);
+        ApplyFrenchCaptions(*this, ViewMotionTexts, french);
     } else {
         // The designed vertical title is in in/s; in Metric the chart shows mm/s.
-        Profile->setAxisTitles(EnglishText(TimeText) + QStringLiteral(" (s)"),
-                               EnglishText(VelocityText) + (metric ? QStringLiteral(" (mm/s)")
-                                                                   : QStringLiteral(" (in/s)")));
+        Profile->setAxisTitles(
+            EnglishText(ViewMotionTimeAxisText) + QStringLiteral(" (s)"),
+            EnglishText(ViewMotionVelocityAxisText) +
+                (metric ? QStringLiteral(" (mm/s)") : QStringLiteral(" (in/s)")));
     }
 
     FormLoading = false;

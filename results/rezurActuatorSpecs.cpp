@@ -15,6 +15,7 @@
 #include "core/TextIds.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/Charts.h"
+#include "results/controls/FrenchCaptions.h"
 
 namespace veldrin {
 namespace {
@@ -30,14 +31,6 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& file, QSize si
     picture->setPixmap(QIcon(QStringLiteral(":/results/pictures/") + file).pixmap(size));
     return picture;
 }
-
-// The texts the sheet shows in French.
-constexpr const TextId& WorstAtText = TextOf(rezurActuatorSpecsTexts, "WorstAt");
-constexpr const TextId& LoadsText = TextOf(rezurActuatorSpecsTexts, "Loads");
-constexpr const TextId& DoneText = TextOf(rezurActuatorSpecsTexts, "Done");
-constexpr const TextId& ApplblText = TextOf(rezurActuatorSpecsTexts, "Applbl");
-constexpr const TextId& ActlblText = TextOf(rezurActuatorSpecsTexts, "Actlbl");
-constexpr const TextId& CaptionText = TextOf(rezurActuatorSpecsTexts, "rezurActuatorSpecs");
 
 /// A small square in the colour of a chart column, for the colour key.
 QLabel* Swatch(QWidget* parent, const char* name, int column) {
@@ -65,7 +58,7 @@ ChartRow Rated(const char* label, float application, float rating) {
 
 rezurActuatorSpecs::rezurActuatorSpecs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("rezurActuatorSpecs"));
-    setWindowTitle(EnglishText(CaptionText));
+    setWindowTitle(QStringLiteral("Actuator Specifications"));
 
     myLogo = Picture(this, "myLogo", QStringLiteral("myLogo.svg"), QSize(180, 48));
     WhichActuator = Label(this, "WhichActuator");
@@ -73,7 +66,7 @@ rezurActuatorSpecs::rezurActuatorSpecs(QWidget* parent) : QDialog(parent) {
     WhichActuator->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Header = Label(this, "Header");
     Header->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    WorstAt = Label(this, "WorstAt", EnglishText(WorstAtText));
+    WorstAt = Label(this, "WorstAt", QStringLiteral("Worst Loading At Motion Profile#:"));
     AtSegment = Label(this, "AtSegment");
 
     Moments = Chart(this, "Moments");
@@ -87,15 +80,15 @@ rezurActuatorSpecs::rezurActuatorSpecs(QWidget* parent) : QDialog(parent) {
     ColorLegend = new QFrame(this);
     ColorLegend->setObjectName(QStringLiteral("ColorLegend"));
     ColorLegend->setFrameShape(QFrame::Box);
-    Applbl = Label(ColorLegend, "Applbl", EnglishText(ApplblText));
-    Actlbl = Label(ColorLegend, "Actlbl", EnglishText(ActlblText));
+    Applbl = Label(ColorLegend, "Applbl", QStringLiteral("Application Values"));
+    Actlbl = Label(ColorLegend, "Actlbl", QStringLiteral("Actuator's Maximum Rating"));
     auto* legend = new QGridLayout(ColorLegend);
     legend->addWidget(Swatch(ColorLegend, "AppColor", 0), 0, 0);
     legend->addWidget(Applbl, 0, 1);
     legend->addWidget(Swatch(ColorLegend, "ActColor", 1), 1, 0);
     legend->addWidget(Actlbl, 1, 1);
 
-    Done = new QPushButton(EnglishText(DoneText), this);
+    Done = new QPushButton(QStringLiteral("Done"), this);
     Done->setObjectName(QStringLiteral("Done"));
 
     auto* top = new QHBoxLayout;
@@ -141,13 +134,9 @@ void rezurActuatorSpecs::Form_Load() {
 
     if (FrenchLanguage()) {
         FrenchTexts french;
-        WorstAt->setText(french.Text(WorstAtText));
-        Loads->setChartTitle(french.Text(LoadsText) +
+        ApplyFrenchCaptions(*this, rezurActuatorSpecsTexts, french);
+        Loads->setChartTitle(french.Text(rezurActuatorSpecsLoadsText) +
                              (metric ? QStringLiteral(" (N)") : QStringLiteral(" (Lbf)")));
-        Done->setText(french.Text(DoneText));
-        Applbl->setText(french.Text(ApplblText));
-        Actlbl->setText(french.Text(ActlblText));
-        setWindowTitle(french.Text(CaptionText));
     } else if (metric) {
         // The designed English title is in pounds; in Metric the chart shows newtons.
         Loads->setChartTitle(QStringLiteral("Loads (N)"));

@@ -6,9 +6,9 @@
 // Step 0: units.
 #include "shell/PASelect.h"
 // Step 10: series, carriers, orientation and stroke.
-
+#include "profile/RezurLoadOrient.h"
 // Step 20: motion profile.
-
+#include "profile/AllAdvPrf.h"
 // Step 30: results.
 #include "results/RezurResults.h"
 
@@ -31,9 +31,9 @@ PageTable::PageTable()
           // Step 0: units.
           {QStringLiteral("PASelect"), 0, MakePage<PASelect>},
           // Step 10: series, carriers, orientation and stroke.
-          {QStringLiteral("RezurLoadOrient"), 10, nullptr},
+          {QStringLiteral("RezurLoadOrient"), 10, MakePage<RezurLoadOrient>},
           // Step 20: motion profile.
-          {QStringLiteral("AllAdvPrf"), 20, nullptr},
+          {QStringLiteral("AllAdvPrf"), 20, MakePage<AllAdvPrf>},
           // Step 30: results.
           {QStringLiteral("RezurResults"), 30, MakePage<RezurResults>},
           // Step 40: accessories.

@@ -1,6 +1,7 @@
 #include "shell/PnMDIForm.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +20,13 @@
 #include "core/ApplicationFile.h"
 #include "core/ChangeTest.h"
 #include "core/Common.h"
+#include "core/LanguageText.h"
+#include "core/Messages.h"
+#include "core/TextIds.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
 #include "results/controls/AllDialogs.h"
+#include "results/controls/FrenchCaptions.h"
 #include "results/controls/MessageBoxes.h"
 #include "results/controls/Twips.h"
 #include "shell/LogoDiscl.h"
@@ -272,9 +277,10 @@ void PnMDIForm::placeNavigation() {
             btnNext->move(TwipsToPixels(place->NextLeft), btnNext->y());
         }
     }
-    // The hint stands under the two buttons.
-    const int left = btnPrevious->x();
-    Presslbl->setGeometry(left, TwipsToPixels(HintTop), btnNext->geometry().right() - left,
+    // The hint stands under the two buttons; a longer (French) hint grows to the left.
+    const int right = btnNext->geometry().right();
+    const int width = std::max(right - btnPrevious->x(), Presslbl->sizeHint().width());
+    Presslbl->setGeometry(right - width, TwipsToPixels(HintTop), width,
                           TwipsToPixels(StripHeight - HintTop));
 }
 
@@ -309,8 +315,21 @@ bool PnMDIForm::MDIForm_Load() {
     // one that cannot be read is dropped without a word.
     if (!m_arguments.isEmpty()) openFile(CommandLinePath(m_arguments), true);
 
-    // The language texts are loaded last: LoadLanguages.
+    LoadLanguages();
     return true;
+}
+
+void PnMDIForm::LoadLanguages() {
+    if (!FrenchLanguage()) {
+        FillMessages(nullptr);
+        return;
+    }
+    FrenchTexts french;
+    ApplyFrenchCaptions(*this, PnMDIFormTexts, french);
+    // In French the toolbar shows only its pictures.
+    for (QAction* button : m_buttons) button->setText(QString());
+    FillMessages(&french);
+    placeNavigation();
 }
 
 bool PnMDIForm::MDIForm_Unload() {

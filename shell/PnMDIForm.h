@@ -45,6 +45,11 @@ public:
     /// has ended.
     bool MDIForm_Load();
 
+    /// Fills Messages in the language of the settings and, in French, gives the menus, the
+    /// buttons and the hint their French captions and the toolbar buttons none. The last step of
+    /// the start-up; the language cannot change while the program runs.
+    void LoadLanguages();
+
     /// The shut-down; false when the program stays open (the save chosen at exit failed).
     bool MDIForm_Unload();
 

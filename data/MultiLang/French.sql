@@ -37,6 +37,36 @@ INSERT INTO LanguageTexts (TextId, French) VALUES
 INSERT INTO LanguageTexts (TextId, French) VALUES
     (380, 'Quorvane Dimensionnement et sélection pneumatiques');
 
+-- The motion profile page: caption, labels, buttons and their tips, chart axes, list columns.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (64, 'Profil de mouvement théorique'),
+    (102, 'Vitesse max'),
+    (103, 'Accélération max'),
+    (298, 'Segments :'),
+    (122, 'Modifier le mouvement du segment sélectionné'),
+    (121, 'Modifier la charge ou la force du segment sélectionné'),
+    (325, 'Tester'),
+    (385, 'Plus d''un mouvement sélectionné'),
+    (300, 'Sélectionné'),
+    (258, 'Profil'),
+    (295, 'Segment'),
+    (47, 'Ajouter un mouvement'),
+    (41, 'Ajouter un temps d''arrêt'),
+    (386, 'Vitesse'),
+    (332, 'Temps'),
+    (29, 'Accélération'),
+    (141, 'Vitesse finale'),
+    (209, 'Temps de déplacement'),
+    (343, 'Temps total'),
+    (330, 'Ce mouvement'),
+    (22, 'Distance absolue'),
+    (135, 'Erreur'),
+    (579, 'Lorsqu''un segment est sélectionné (en bleu), ce bouton modifie ce mouvement'),
+    (580, 'Lorsqu''un segment est sélectionné (en bleu), ce bouton permet de modifier ses charges et ses forces'),
+    (581, 'Montre une démonstration du profil de mouvement saisi'),
+    (576, 'Ajouter un profil trapézoïdal ou triangulaire à l''application'),
+    (578, 'Ajouter un temps d''arrêt');
+
 -- The messages.
 INSERT INTO LanguageTexts (TextId, French) VALUES
     (467, 'Échec du facteur de combinaison charge et moment  '),
@@ -99,17 +129,57 @@ INSERT INTO LanguageTexts (TextId, French) VALUES
     (518, 'Il faut au moins une charge ou une force'),
     (601, 'Distance entre axes des chariots en pouces');
 
--- The rating sheet.
+-- The move and dwell dialogs.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (49, 'Ajouter/modifier un profil'),
+    (105, 'Sens'),
+    (145, 'Avant '),
+    (275, 'Arrière '),
+    (208, 'Distance du déplacement'),
+    (210, 'Distance disponible - '),
+    (187, ' Méthode '),
+    (384, 'Utiliser les charges et forces précédentes'),
+    (574, 'Reprend les charges et forces du mouvement précédent'),
+    (127, 'Modifier ou ajouter des charges et forces'),
+    (575, 'Modifier ou ajouter des charges et forces'),
+    (387, 'Afficher le profil'),
+    (583, 'Montre l''allure du mouvement'),
+    (79, 'Par la vitesse'),
+    (80, 'Par le temps'),
+    (126, 'Vitesse finale du mouvement précédent'),
+    (344, 'Profil trapézoïdal'),
+    (345, 'Profil triangulaire'),
+    (89, 'Distance à vitesse constante'),
+    (313, ' Vitesse '),
+    (28, 'Temps d''accélération/décélération'),
+    (342, 'Durée totale du mouvement'),
+    (582, 'Distance à parcourir pendant ce mouvement seulement'),
+    (44, 'Ajouter ou modifier un temps d''arrêt');
+
+-- Texts the move and dwell dialogs share with other windows (the profile page, the loads list,
+-- the insertion choice): whichever window's statement comes first gives the text.
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (102, 'Vitesse max'),
+    (103, 'Accélération max'),
+    (113, 'Terminé'),
+    (118, 'Temps d''arrêt'),
+    (128, 'Annuler'),
+    (180, 'Charges et forces'),
+    (209, 'Temps de déplacement'),
+    (332, 'Temps'),
+    (386, 'Vitesse');
+
+-- The rating sheet and the motion chart sheet.
 INSERT INTO LanguageTexts (TextId, French) VALUES
     (395, 'Chargement le plus défavorable au segment de profil n° :'),
     (179, 'Charges'),
-    (113, 'Terminé'),
     (58, 'Valeurs de l''application'),
     (40, 'Capacité maximale de l''actionneur'),
-    (217, 'Caractéristiques de l''actionneur');
-
--- The motion chart sheet.
-INSERT INTO LanguageTexts (TextId, French) VALUES
-    (332, 'Temps'),
-    (386, 'Vitesse'),
+    (217, 'Caractéristiques de l''actionneur'),
     (195, 'Données du mouvement');
+
+-- Texts the rating and motion chart sheets share with other windows.
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (113, 'Terminé'),
+    (332, 'Temps'),
+    (386, 'Vitesse');

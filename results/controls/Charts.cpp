@@ -5,8 +5,11 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QPen>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace veldrin {
 namespace {
@@ -23,6 +26,30 @@ QValueAxis* ValueAxis(double low, double high, const QString& title) {
     axis->setTitleText(title);
     return axis;
 }
+
+/// The line of series number `series` (1, 3, 5, ...), or nullptr.
+QLineSeries* LineOf(const QChart* chart, int series) {
+    const QList<QAbstractSeries*> all = chart->series();
+    if (series < 1 || series % 2 == 0) return nullptr;
+    const qsizetype index = (series - 1) / 2;
+    return index < all.size() ? qobject_cast<QLineSeries*>(all[index]) : nullptr;
+}
+
+/// Distance from p to the line piece from a to b, in pixels.
+double DistanceToPiece(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    double t = length2 > 0 ? QPointF::dotProduct(p - a, ab) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// How close a click must come to a point or a line to hit it, in pixels.
+constexpr double PointReach = 4;
+constexpr double LineReach = 4;
+constexpr int LineWidth = 2;
+constexpr int SelectedLineWidth = 4;
 
 }  // namespace
 
@@ -67,6 +94,9 @@ QChart* ChartControl::clearChart() {
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {
+        // The chart drops an axis's drawing only once the event loop runs again, which a modal
+        // message box shown meanwhile does not do: hidden, it cannot stand over the new axes.
+        axis->hide();
         c->removeAxis(axis);
         delete axis;
     }
@@ -77,29 +107,126 @@ XYChart::XYChart(QWidget* parent) : ChartControl(parent) { rebuild(); }
 
 XYChart::~XYChart() = default;
 
+int XYChart::seriesCount() const { return static_cast<int>(chart()->series().size()); }
+
+QColor XYChart::seriesColour(int series) const {
+    if (auto it = m_colours.find(series); it != m_colours.end()) return it->second;
+    const QLineSeries* line = LineOf(chart(), series);
+    return line ? line->pen().color() : QColor();
+}
+
+void XYChart::setSeriesColour(int series, const QColor& colour) {
+    m_colours[series] = colour;
+    applyPen(series);
+}
+
+void XYChart::setSelectedSeries(int series) {
+    const int before = m_selected;
+    m_selected = series;
+    applyPen(before);
+    applyPen(series);
+}
+
+void XYChart::applyPen(int series) {
+    QLineSeries* line = LineOf(chart(), series);
+    if (!line) return;
+    QPen pen = line->pen();
+    if (auto it = m_colours.find(series); it != m_colours.end()) pen.setColor(it->second);
+    pen.setWidth(series == m_selected ? SelectedLineWidth : LineWidth);
+    line->setPen(pen);
+}
+
+QPoint XYChart::pointPosition(int series, double x, double y) const {
+    QLineSeries* line = LineOf(chart(), series);
+    if (!line) return {};
+    const QPointF inChart = chart()->mapToPosition(QPointF(x, y), line);
+    return mapFromScene(chart()->mapToScene(inChart));
+}
+
+void XYChart::mousePressEvent(QMouseEvent* event) {
+    ChartControl::mousePressEvent(event);
+    // The chart takes every press, so that its release comes back to it.
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    const QPointF at = event->position();
+    // The nearest line within reach; a point within reach of it makes the click a point's.
+    int hitSeries = 0;
+    int hitPoint = -1;
+    double nearest = LineReach;
+    for (int series = 1; series <= 2 * seriesCount() - 1; series += 2) {
+        const QLineSeries* line = LineOf(chart(), series);
+        const QList<QPointF> points = line->points();
+        QList<QPointF> drawn;
+        for (const QPointF& p : points) drawn << QPointF(pointPosition(series, p.x(), p.y()));
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            const QPointF d = at - drawn[i];
+            const double distance = std::hypot(d.x(), d.y());
+            if (distance <= PointReach && (hitPoint < 0 || distance < nearest)) {
+                hitSeries = series;
+                hitPoint = static_cast<int>(i);
+                nearest = distance;
+            }
+        }
+        if (hitPoint >= 0) continue;  // a point already hit wins over any line
+        for (qsizetype i = 1; i < drawn.size(); ++i) {
+            const double distance = DistanceToPiece(at, drawn[i - 1], drawn[i]);
+            if (distance <= nearest) {
+                hitSeries = series;
+                nearest = distance;
+            }
+        }
+    }
+    if (hitPoint >= 0) {
+        emit pointSelected(hitSeries, hitPoint);
+    } else if (hitSeries > 0) {
+        emit seriesSelected(hitSeries);
+    }
+}
+
+void XYChart::mouseReleaseEvent(QMouseEvent* event) {
+    ChartControl::mouseReleaseEvent(event);
+    emit mouseReleased(event->button(), event->position().toPoint());
+}
+
 void XYChart::rebuild() {
     QChart* c = clearChart();
-    auto* series = new QLineSeries;
+    const int pairs = (columnCount() + 1) / 2;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool first = true;
-    for (const ChartRow& row : rows()) {
-        if (row.Values.size() < 2) continue;
-        const double x = row.Values[0];
-        const double y = row.Values[1];
-        series->append(x, y);
-        minX = first ? x : std::min(minX, x);
-        maxX = first ? x : std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-        first = false;
+    std::vector<QLineSeries*> lines;
+    for (int pair = 0; pair < pairs; ++pair) {
+        auto* series = new QLineSeries;
+        const auto xColumn = static_cast<std::size_t>(2 * pair);
+        for (const ChartRow& row : rows()) {
+            if (row.Values.size() < xColumn + 2) continue;
+            const double x = row.Values[xColumn];
+            const double y = row.Values[xColumn + 1];
+            if (std::isnan(x) || std::isnan(y)) continue;
+            series->append(x, y);
+            minX = first ? x : std::min(minX, x);
+            maxX = first ? x : std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+            first = false;
+        }
+        c->addSeries(series);
+        lines.push_back(series);
     }
-    c->addSeries(series);
+    if (lines.empty()) {
+        // No data: an empty line on the axes.
+        auto* series = new QLineSeries;
+        c->addSeries(series);
+        lines.push_back(series);
+    }
     QValueAxis* xAxis = ValueAxis(minX, maxX, horizontalTitle());
     QValueAxis* yAxis = ValueAxis(minY, maxY, verticalTitle());
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
-    series->attachAxis(xAxis);
-    series->attachAxis(yAxis);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->attachAxis(xAxis);
+        lines[i]->attachAxis(yAxis);
+        applyPen(2 * static_cast<int>(i) + 1);
+    }
 }
 
 RatingBarChart::RatingBarChart(QWidget* parent) : ChartControl(parent) { rebuild(); }

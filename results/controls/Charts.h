@@ -3,12 +3,21 @@
 // animations off. Both take their data as a table: one ChartRow per row, its label and its
 // numbers (the data columns).
 //
-// XYChart: one line series; each row is a point, its first number the horizontal value and its
-// second the vertical one; the row label is not shown. The axes are never uniform: the horizontal
-// axis scales itself to the data, the vertical one to the data and 0.
+// XYChart: one line series per pair of data columns: columns 1 and 2 (counted from 1) are the
+// horizontal and vertical values of series 1, columns 3 and 4 those of series 3, and so on, so a
+// series is numbered by its first column. Each row is a point of every series whose two cells in
+// it hold numbers; an empty cell (EmptyCell) or a missing one leaves that series without a point
+// there. The row labels are not shown. The axes are never uniform: the horizontal axis scales
+// itself to the data, the vertical one to the data and 0.
 //
 //   chart->setAxisTitles(QStringLiteral("Time (s)"), QStringLiteral("Velocity (in/s)"));
 //   chart->setRows(rows);                  // {"Dummy", {time, velocity}} per row
+//   chart->setSeriesColour(3, Qt::blue);   // the series of columns 3 and 4
+//
+// A series keeps its colour when the data are replaced. A click of the left button on a series
+// reports it: seriesSelected when it hits the line between points, pointSelected when it hits
+// one of its points (counted from 0 in row order). The selected series (setSelectedSeries) is
+// drawn with a wider line. Every mouse-button release is reported with its button and position.
 //
 // RatingBarChart: one bar series per data column, one category per row with its label ("Mx",
 // "My", "Mz"); column 1 is drawn red, column 2 green; the value of every bar of column 1 is shown
@@ -22,14 +31,12 @@
 #include <QChartView>
 #include <QColor>
 #include <QString>
+#include <map>
 #include <vector>
 
-namespace veldrin {
+#include "core/ChartTable.h"
 
-struct ChartRow {
-    QString Label;
-    std::vector<double> Values;
-};
+namespace veldrin {
 
 /// What both charts share; not used on its own.
 class ChartControl : public QChartView {
@@ -75,8 +82,32 @@ public:
     explicit XYChart(QWidget* parent = nullptr);
     ~XYChart() override;
 
+    /// The number of series: one per pair of data columns.
+    int seriesCount() const;
+    /// The pen colour of a series (1, 3, 5, ...): the colour set, else the chart theme's.
+    QColor seriesColour(int series) const;
+    void setSeriesColour(int series, const QColor& colour);
+    /// The series drawn as selected, 0 for none.
+    int selectedSeries() const { return m_selected; }
+    void setSelectedSeries(int series);
+    /// Where a point of a series is drawn, in the chart's viewport.
+    QPoint pointPosition(int series, double x, double y) const;
+
+signals:
+    void seriesSelected(int series);
+    void pointSelected(int series, int point);
+    void mouseReleased(Qt::MouseButton button, QPoint position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     void rebuild() override;
+    void applyPen(int series);
+
+    std::map<int, QColor> m_colours;  // by series number
+    int m_selected = 0;
 };
 
 class RatingBarChart final : public ChartControl {

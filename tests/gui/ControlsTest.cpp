@@ -5,6 +5,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLineSeries>
 #include <QScreen>
@@ -289,6 +291,69 @@ TEST_F(ControlsTest, XYChartPlotsTheSecondAndThirdColumns) {
     // A single point still draws.
     chart.setRows({{"Dummy", {0, 0}}});
     EXPECT_EQ(qobject_cast<QLineSeries*>(chart.chart()->series().constFirst())->count(), 1);
+}
+
+TEST_F(ControlsTest, XYChartDrawsOneSeriesPerColumnPairAndReportsClicks) {
+    XYChart chart;
+    chart.resize(500, 300);
+    chart.show();
+    // Series 1: (0, 0) (1, 10) (2, 0); series 3: (2, 0) (4, 0); the last pair is empty.
+    chart.setRows({{"dummy", {0, 0, 2, 0, EmptyCell, EmptyCell}},
+                   {"", {1, 10, 4, 0, EmptyCell, EmptyCell}},
+                   {"", {2, 0, EmptyCell, EmptyCell, EmptyCell, EmptyCell}}});
+    ASSERT_EQ(chart.seriesCount(), 3);
+    auto line = [&](int index) {
+        return qobject_cast<QLineSeries*>(chart.chart()->series()[index]);
+    };
+    EXPECT_EQ(line(0)->count(), 3);
+    EXPECT_EQ(line(1)->points(), (QList<QPointF>{{2, 0}, {4, 0}}));
+    EXPECT_EQ(line(2)->count(), 0);
+
+    // Colours stay with their series number when the data are replaced.
+    chart.setSeriesColour(1, Qt::red);
+    chart.setSeriesColour(3, QColor(0, 255, 0));
+    chart.setRows(chart.rows());
+    EXPECT_EQ(line(0)->pen().color(), QColor(Qt::red));
+    EXPECT_EQ(line(1)->pen().color(), QColor(0, 255, 0));
+    EXPECT_EQ(chart.seriesColour(3), QColor(0, 255, 0));
+    chart.setSelectedSeries(3);
+    EXPECT_GT(line(1)->pen().width(), line(0)->pen().width());
+
+    QSignalSpy series(&chart, &XYChart::seriesSelected);
+    QSignalSpy points(&chart, &XYChart::pointSelected);
+    QSignalSpy released(&chart, &XYChart::mouseReleased);
+    // On a line between points, on a point, and away from every line.
+    QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, chart.pointPosition(3, 3, 0));
+    QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, chart.pointPosition(1, 1, 10));
+    QTest::mouseClick(chart.viewport(), Qt::LeftButton, {}, chart.pointPosition(1, 3, 8));
+    QTest::mouseClick(chart.viewport(), Qt::RightButton, {}, chart.pointPosition(1, 0.5, 5));
+    ASSERT_EQ(series.size(), 1);
+    EXPECT_EQ(series[0][0].toInt(), 3);
+    ASSERT_EQ(points.size(), 1);
+    EXPECT_EQ(points[0][0].toInt(), 1);
+    EXPECT_EQ(points[0][1].toInt(), 1);
+    ASSERT_EQ(released.size(), 4);
+    EXPECT_EQ(released[3][0].value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+TEST_F(ControlsTest, XYChartDrawsNoOldAxesBeforeTheEventLoopRunsAgain) {
+    // As when a page rebuilds its chart and then shows a message box, whose loop does not drop
+    // what the chart deletes later.
+    XYChart chart;
+    chart.resize(400, 300);
+    chart.show();
+    QCoreApplication::processEvents();
+    auto visibleItems = [&] {
+        int count = 0;
+        for (const QGraphicsItem* item : chart.scene()->items()) {
+            if (item->isVisible()) ++count;
+        }
+        return count;
+    };
+    chart.setRows({{"dummy", {0, 0}}, {"", {1, 10}}});
+    const int drawn = visibleItems();
+    chart.setRows({{"dummy", {0, 0}}, {"", {2, 20}}});
+    EXPECT_EQ(visibleItems(), drawn);
 }
 
 TEST_F(ControlsTest, RatingBarChartDrawsRedAndGreenAndDropsRows) {

@@ -376,12 +376,15 @@ protected:
 
 TEST_F(ShellWithoutLaterPages, ACommandWhosePageIsMissingDoesNothing) {
     PnMDIForm& window = Started();
+    // Rows without a factory: the program as it is without its orientation and results pages.
+    window.Pages().Register({QStringLiteral("RezurLoadOrient"), 10, nullptr});
+    window.Pages().Register({QStringLiteral("RezurResults"), 30, nullptr});
     QWidget* units = window.ActivePage();
     window.mnuOrientation_Click();
-    window.mnuProfile_Click();
+    window.mnuSizing_Click();
     EXPECT_EQ(window.ActivePage(), units);
-    EXPECT_EQ(window.ShowPage(QStringLiteral("RezurAcc")), nullptr);
-    EXPECT_EQ(window.ShowPage(40), nullptr);
+    EXPECT_EQ(window.ShowPage(QStringLiteral("RezurResults")), nullptr);
+    EXPECT_EQ(window.ShowPage(30), nullptr);
 }
 
 TEST_F(ShellTest, ToolbarButtonsHaveTheirKeysAndPictures) {

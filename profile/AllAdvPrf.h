@@ -1,0 +1,122 @@
+#pragma once
+// The motion profile page (step 20): the user builds the motion profile as a sequence of
+// segments (motions, dwells and the pieces of broken-apart motions), gives each segment its loads
+// and forces, states the number of cycles per hour and sees the theoretical profile as a list of
+// rows (PrData) and as a chart of velocity over time (Profile), one series per segment.
+//
+// The page owns no profile data: it edits Segments, CandidateCurves(0) and AppData in place.
+// After every change of the profile it rebuilds the list and the chart (BuildProfile), and Next
+// refuses to go on to the results page while the profile is empty, the last build found errors
+// ("!" in the Error column) or the cycles per hour are not above 0.
+//
+// Segments are marked by clicking their rows in the list (a plain click marks only the segment
+// clicked or, on a marked segment, clears every mark; Ctrl-click toggles one segment) or their
+// series in the chart (toggles that segment). Marked segments show selected rows and a blue
+// series; the others a red (motion) or green (dwell or piece) one.
+
+#include <QWidget>
+#include <functional>
+
+#include "profile/ProfileDialogs.h"
+#include "shell/api/PageProtocol.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace veldrin {
+
+class Shell;
+struct ProfileSegment;
+class WholeNumberField;
+class XYChart;
+class ProfileList;
+
+class AllAdvPrf final : public QWidget, public PageProtocol {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AllAdvPrf)
+public:
+    explicit AllAdvPrf(Shell& shell, QWidget* parent = nullptr);
+    ~AllAdvPrf() override;
+
+    // Page protocol.
+    void Form_Load() override;
+    void btnNext_Click() override;
+    void btnPrevious_Click() override;
+    void RemoteUnload() override;
+
+    /// Gives the last segment the previous segment's loads and opens the loads list for it.
+    void EditPreviousLoads();
+
+private:
+    /// The list's columns with their keys, these headers and their widths in English or French.
+    void SetColumns(const QStringList& headers, bool french);
+    void LoadFrenchTexts();
+    /// Next and Previous: shows the page named and closes this one.
+    void LeaveFor(const QString& page);
+    void AddVel_Click();
+    void AddDwell_Click();
+    void EditMotion_Click();
+    void EditLoad_Click();
+    void TestProfile_Click();
+    void NumberCycles_Change(const QString& text);
+
+    /// Add Motion and Add Dwell: the dialog appends a segment, then its loads.
+    void AddSegment(const ProfileDialog& dialog);
+    void CopyPreviousLoads();
+    void BuildProfile();
+    void ColorAllSeries();
+
+    // Segment selection.
+    void PrData_GotFocus();
+    void PrData_ItemClick(QTreeWidgetItem* item);
+    void PrData_Click(bool onRow);
+    void PrData_MouseUp(Qt::MouseButton button, QPoint position);
+    void Profile_PointSelected(int series, int point);
+    void Profile_SeriesSelected(int series);
+    void Profile_MouseUp(Qt::MouseButton button, QPoint position);
+    void ApplyListClick();
+    /// Marks exactly the segments whose last row is selected in the list, counts them, applies
+    /// the button rule and shows the selection.
+    void TakeMarksFromList();
+    void ShowSelection();
+    /// Visits the listed rows in order, each with the segment it belongs to and its index.
+    using RowVisit = std::function<void(QTreeWidgetItem& row, ProfileSegment& segment, int index)>;
+    void VisitRows(const RowVisit& visit);
+    /// More than one mark disables Edit Motion and shows the warning.
+    void ApplyButtonRule();
+    void ShowEditMenu(QPoint globalPosition);
+
+    Shell& m_shell;
+
+    // Findings of the last build, read by Next.
+    bool VelocityErrorShown = false;
+    bool StrokeErrorShown = false;
+    bool InvalidMoveFound = false;  // a motion that makes no move
+    // The pending click in the list: the row (from 1; 0 for none) and whether one is pending.
+    int ClickedItem = 0;
+    bool ItemClicked = false;
+
+    ProfileList* PrData = nullptr;
+    XYChart* Profile = nullptr;
+    QPushButton* AddVel = nullptr;
+    QPushButton* AddDwell = nullptr;
+    QPushButton* EditMotion = nullptr;
+    QPushButton* EditLoad = nullptr;
+    QPushButton* TestProfile = nullptr;
+    WholeNumberField* NumberCycles = nullptr;
+    QLabel* CyclesLb = nullptr;
+    QLabel* MaxSpeed = nullptr;
+    QLabel* SpeedValue = nullptr;
+    QLabel* VelocityUnit = nullptr;
+    QLabel* MaxAccel = nullptr;
+    QLabel* AccelValue = nullptr;
+    QLabel* AccUnit = nullptr;
+    QLabel* SegmentsHeading = nullptr;  // object name "Segments", the heading of the list
+    QLabel* ProfileLegend = nullptr;
+    QLabel* SegmentLegend = nullptr;
+    QLabel* SelectedLegend = nullptr;
+    QLabel* WarnMotion = nullptr;
+};
+
+}  // namespace veldrin

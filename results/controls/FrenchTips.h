@@ -1,0 +1,23 @@
+#pragma once
+// Puts a window's French tooltips in place from a table of text ids (core/TextIds.h), as
+// ApplyFrenchCaptions (FrenchCaptions.h) does for the captions:
+//
+//   FrenchTexts french;
+//   ApplyFrenchCaptions(*this, AllBasPrfTexts, french);
+//   SetFrenchTips(*this, AllBasPrfTipTexts, french);
+//
+// Each row names a control by object name; a text that cannot be fetched leaves the control's
+// own tooltip, and rows naming no control of the window are passed over.
+
+#include <span>
+
+class QWidget;
+
+namespace veldrin {
+
+class FrenchTexts;
+struct TextId;
+
+void SetFrenchTips(QWidget& window, std::span<const TextId> tips, FrenchTexts& french);
+
+}  // namespace veldrin

@@ -1,0 +1,75 @@
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+
+#include "ShellFixture.h"
+#include "core/TextIds.h"
+
+namespace veldrin::testing {
+namespace {
+
+class LanguageTest : public ShellTest {
+protected:
+    /// The language database of the build beside the tests' own program folder.
+    void CopyLanguageDatabase() {
+        const QString built = QCoreApplication::applicationDirPath() + "/MultiLang.mde";
+        ASSERT_TRUE(QFile::copy(built, FolderFile("MultiLang.mde")));
+    }
+};
+
+TEST_F(LanguageTest, StartUpLoadsTheEnglishMessagesLast) {
+    PnMDIForm& window = Started();
+    EXPECT_EQ(Messages[25], "Do you want to save your application?");
+    EXPECT_EQ(Action("mnuFile")->text(), "File");
+    EXPECT_FALSE(window.ToolbarButton(1)->text().isEmpty());
+}
+
+TEST_F(LanguageTest, MainWindowInFrench) {
+    CopyLanguageDatabase();
+    PnMDIForm& window = Window();
+    Settings.Language = "French";
+    window.LoadLanguages();
+
+    EXPECT_EQ(Action("mnuFile")->text(), "Fichier");
+    EXPECT_EQ(Action("mnuNew")->text(), "Nouveau");
+    EXPECT_EQ(Action("mnuPrint")->text(), "Imprimer");
+    EXPECT_EQ(qobject_cast<QPushButton*>(Control("btnNext"))->text(), "Suivant");
+    EXPECT_EQ(qobject_cast<QLabel*>(Control("Presslbl"))->text(),
+              "Appuyez sur F1 pour obtenir de l'aide");
+    for (const TextId& row : PnMDIFormTexts) {
+        QObject* control = window.findChild<QAction*>(QLatin1String(row.Control));
+        if (!control) control = window.findChild<QWidget*>(QLatin1String(row.Control));
+        ASSERT_NE(control, nullptr) << row.Control;
+    }
+    for (int i = 1; i <= 10; ++i) EXPECT_TRUE(window.ToolbarButton(i)->text().isEmpty()) << i;
+    // The separators of the File menu stay separators.
+    const auto* sep = window.findChild<QAction*>(QStringLiteral("mnuSep0"));
+    ASSERT_NE(sep, nullptr);
+    EXPECT_TRUE(sep->isSeparator());
+    EXPECT_EQ(Messages[25], "Voulez-vous enregistrer votre application ?");
+    EXPECT_EQ(Messages[54], Messages[55]);
+    EXPECT_EQ(Messages[65], "Number of Cycles must be greater than 0");
+    EXPECT_FALSE(DataAccess);
+}
+
+TEST_F(LanguageTest, FrenchWithoutALanguageDatabaseKeepsEnglishAndStarts) {
+    PnMDIForm& window = Window();
+    Settings.Language = "French";
+    window.LoadLanguages();
+    EXPECT_EQ(Action("mnuFile")->text(), "File");
+    EXPECT_EQ(qobject_cast<QPushButton*>(Control("btnNext"))->text(), "Next");
+    EXPECT_EQ(Messages[26], "Start a New Application?");
+}
+
+TEST_F(LanguageTest, AnyOtherLanguageTextIsEnglish) {
+    CopyLanguageDatabase();
+    PnMDIForm& window = Window();
+    Settings.Language = "french";
+    window.LoadLanguages();
+    EXPECT_EQ(Action("mnuFile")->text(), "File");
+    EXPECT_FALSE(window.ToolbarButton(1)->text().isEmpty());
+    EXPECT_EQ(Messages[25], "Do you want to save your application?");
+}
+
+}  // namespace
+}  // namespace veldrin::testing

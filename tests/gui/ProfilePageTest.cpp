@@ -1,0 +1,696 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "FieldInput.h"
+#include "ModalDialogs.h"
+#include "ProfileSegments.h"
+#include "ShellFixture.h"
+#include "core/Common.h"
+#include "core/PneumaticData.h"
+#include "core/State.h"
+#include "profile/AllAdvPrf.h"
+#include "profile/AllBasPrf.h"
+#include "profile/AllDwell.h"
+#include "profile/ProfileDialogs.h"
+#include "results/controls/Charts.h"
+#include "results/controls/NumberField.h"
+#include "results/controls/Twips.h"
+
+using namespace veldrin;
+using veldrin::testing::Dwell;
+using veldrin::testing::ModalWatch;
+using veldrin::testing::Move;
+using veldrin::testing::Piece;
+using veldrin::testing::Press;
+using veldrin::testing::ShellTest;
+using veldrin::testing::Type;
+using veldrin::testing::Value;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+const QColor Blue(0, 0, 255);
+
+ProfileSegment MoveBySpeed(float distance, float velocity, float constDist) {
+    ProfileSegment s = Move(distance, 0);
+    s.ByTime = false;
+    s.Method = 2;
+    s.MaxVelocity = velocity;
+    s.AccDecOrConstDist = constDist;
+    return s;
+}
+
+LoadElement Weight(float pounds) {
+    LoadElement e;
+    e.IsLoad = true;
+    e.Load = pounds;
+    e.PercentLoad = 100;
+    e.Descr = QStringLiteral("carriage");
+    return e;
+}
+
+void SetProfile(std::vector<ProfileSegment> segments) {
+    Segments = std::move(segments);
+    LastSegment = static_cast<int>(Segments.size()) - 1;
+}
+
+/// Puts the program's profile dialogs back when a test has replaced them.
+struct DialogsRestored {
+    DialogsRestored() : saved(ProfileDialogs()) {}
+    ~DialogsRestored() { ProfileDialogs() = saved; }
+    ProfileDialogTable saved;
+};
+
+/// The main window with the real profile page between test pages for the orientation and
+/// results pages, a stroke of 12 in and the messages the page shows.
+class ProfilePageTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        // The units page, shown at the start, starts a new application: the test's comes after.
+        m_main = &Started();
+        Settings.UnitSystem = QStringLiteral("English");
+        SetUnitLabels();
+        NewApplication();
+        AppData.Stroke = 12;
+        AppData.CyclesPerHour = 30;
+        const std::pair<int, const char*> texts[] = {
+            {2, "Failed Max Velocity cannot exceed 100 in/s( or 2540mm/s)"},
+            {37, "Need to Enter a Profile by adding a profile or a segment"},
+            {38, "Errors in Profile : Check Error Column for Exclamation Points"},
+            {43, "Need to select a segment"},
+            {44, "Exceeding Stroke on Motion"},
+            {45,
+             "Final Velocity cannot start positive and end negative or vice versa at motion, "
+             "move is not valid"},
+            {65, "Number of Cycles must be greater than 0"},
+        };
+        for (const auto& [id, text] : texts) Messages[static_cast<std::size_t>(id)] = text;
+    }
+
+    std::vector<std::pair<QString, int>> TestPages() const override {
+        return {{QStringLiteral("RezurLoadOrient"), 10}, {QStringLiteral("RezurResults"), 30}};
+    }
+
+    /// Opens the profile page on the profile set up, as the Program Flow command does.
+    AllAdvPrf& Open() {
+        m_main->mnuProfile_Click();
+        auto* page = qobject_cast<AllAdvPrf*>(m_main->ActivePage());
+        EXPECT_NE(page, nullptr);
+        m_page = page;
+        return *page;
+    }
+
+    template <class T = QWidget>
+    T* On(const char* name) const {
+        return m_page->findChild<T*>(QLatin1String(name));
+    }
+    QTreeWidget* List() const { return On<QTreeWidget>("PrData"); }
+    XYChart* Chart() const { return On<XYChart>("Profile"); }
+    QString Text(const char* label) const { return On<QLabel>(label)->text(); }
+
+    QStringList Shown() const {
+        QStringList texts;
+        for (const ShownMessage& m : Boxes.Asked) texts << m.Text;
+        return texts;
+    }
+
+    /// Clicks list row `row` (from 1).
+    void ClickRow(int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QTreeWidgetItem* item = List()->topLevelItem(row - 1);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, keys,
+                          List()->visualItemRect(item).center());
+    }
+
+    /// Clicks the chart at a place of series `series`, given in chart values.
+    void ClickChart(int series, double time, double velocity) {
+        QTest::mouseClick(Chart()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          Chart()->pointPosition(series, time, velocity));
+    }
+
+    std::vector<bool> Marks() const {
+        std::vector<bool> marks;
+        for (int i = 0; i <= LastSegment; ++i) marks.push_back(Segments[i].IsSelected);
+        return marks;
+    }
+
+    std::vector<bool> SelectedRows() const {
+        std::vector<bool> rows;
+        for (int i = 0; i < List()->topLevelItemCount(); ++i) {
+            rows.push_back(List()->topLevelItem(i)->isSelected());
+        }
+        return rows;
+    }
+
+    void PressNext() { QTest::mouseClick(Control("btnNext"), Qt::LeftButton); }
+
+    /// Motion (3 rows, series 1), dwell (1 row, series 3), motion (2 rows, series 5).
+    static void ThreeSegments() { SetProfile({MoveBySpeed(10, 20, 4), Dwell(2.5f), Move(-10, 1)}); }
+
+    PnMDIForm* m_main = nullptr;
+    QPointer<AllAdvPrf> m_page;
+};
+
+TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
+    ThreeSegments();
+    Segments[2].IsSelected = true;  // a mark saved with the application
+    AllAdvPrf& page = Open();
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Theoretical Motion Profile"));
+    EXPECT_EQ(AppData.WizardStep, 20);
+    EXPECT_EQ(AppData.FurthestStep, 20);
+    EXPECT_FALSE(FormLoading);
+    EXPECT_FALSE(Control("btnPrevious")->isHidden());
+    EXPECT_FALSE(Control("btnNext")->isHidden());
+
+    // Captions and tips.
+    const std::pair<const char*, const char*> captions[] = {
+        {"AddVel", "Add  Motion"},
+        {"AddDwell", "Add Dwell"},
+        {"EditMotion", "Edit Selected Segment's Motion"},
+        {"EditLoad", "Edit Selected Segment's Load or Force"},
+        {"TestProfile", "Test"},
+    };
+    for (const auto& [name, caption] : captions) {
+        EXPECT_EQ(On<QPushButton>(name)->text(), QLatin1String(caption)) << name;
+        EXPECT_FALSE(On<QPushButton>(name)->toolTip().isEmpty()) << name;
+    }
+    EXPECT_EQ(Text("CyclesLb"), QStringLiteral("Number of Cycles per Hour"));
+    EXPECT_EQ(On<QLabel>("CyclesLb")->toolTip(),
+              QStringLiteral("Allow for intermittent operation"));
+    EXPECT_EQ(Text("MaxSpeed"), QStringLiteral("Max Speed"));
+    EXPECT_EQ(Text("MaxAccel"), QStringLiteral("Max Acceleration"));
+    EXPECT_EQ(Text("Segments"), QStringLiteral("Segments:"));
+    EXPECT_EQ(Text("ProfileLegend"), QStringLiteral("Profile"));
+    EXPECT_EQ(Text("SegmentLegend"), QStringLiteral("Dwell"));
+    EXPECT_EQ(Text("SelectedLegend"), QStringLiteral("Selected"));
+    EXPECT_EQ(Text("WarnMotion"), QStringLiteral("More than one motion selected"));
+    EXPECT_TRUE(On<QLabel>("WarnMotion")->isHidden());
+    EXPECT_EQ(Text("VelocityUnit"), QStringLiteral("in/s"));
+    EXPECT_EQ(Text("AccUnit"), QStringLiteral("in/s^2"));
+    EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Velocity (in/s)"));
+    EXPECT_TRUE(Chart()->horizontalTitle().isEmpty());
+
+    // The list's columns, with their widths in twips.
+    const std::pair<const char*, double> columns[] = {
+        {"Segment", 900},     {"Acceleraton", 1300}, {"Final Velocity", 1300}, {"Move Time", 1100},
+        {"Total Time", 1000}, {"This Move", 1100},   {"Abs Distance", 1300},   {"Error", 650}};
+    ASSERT_EQ(List()->columnCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(List()->headerItem()->text(i), QLatin1String(columns[i].first));
+        EXPECT_EQ(List()->columnWidth(i), TwipsToPixels(columns[i].second));
+    }
+    EXPECT_EQ(List()->selectionMode(), QAbstractItemView::ExtendedSelection);
+
+    // The rows, the chart and the summaries of the profile; nothing marked.
+    ASSERT_EQ(List()->topLevelItemCount(), 6);
+    EXPECT_EQ(List()->topLevelItem(0)->text(1), QStringLiteral("66.67 in/s^2"));
+    EXPECT_EQ(List()->topLevelItem(3)->text(3), QStringLiteral("2.5 s"));
+    EXPECT_EQ(List()->topLevelItem(5)->text(0), QStringLiteral("6"));
+    EXPECT_EQ(List()->topLevelItem(5)->data(0, Qt::UserRole).toString(), QStringLiteral("n6"));
+    EXPECT_EQ(Text("SpeedValue"), QStringLiteral("20.2"));
+    EXPECT_EQ(Text("AccelValue"), QStringLiteral("66.67"));
+    EXPECT_EQ(Chart()->seriesCount(), 4);  // one a segment and the trailing empty pair
+    auto* first = qobject_cast<QLineSeries*>(Chart()->chart()->series()[0]);
+    EXPECT_EQ(first->count(), 4);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(Chart()->chart()->series()[1])->count(), 2);
+    EXPECT_EQ(Chart()->seriesColour(1), Red);
+    EXPECT_EQ(Chart()->seriesColour(3), Green);
+    EXPECT_EQ(Chart()->seriesColour(5), Red);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(SelectedCount, 0);
+    EXPECT_TRUE(On<QPushButton>("EditMotion")->isEnabled());
+    EXPECT_EQ(On<WholeNumberField>("NumberCycles")->text(), QStringLiteral("30"));
+    EXPECT_TRUE(Boxes.Asked.empty());
+
+    // Without its dialog, the button that only opens it and the editing commands are off.
+    EXPECT_TRUE(On<QPushButton>("AddVel")->isEnabled());
+    EXPECT_TRUE(On<QPushButton>("AddDwell")->isEnabled());
+    EXPECT_FALSE(On<QPushButton>("TestProfile")->isEnabled());
+    EXPECT_TRUE(On<QPushButton>("EditLoad")->isEnabled());
+    EXPECT_TRUE(Action("mnuProfileEdit")->isEnabled());
+    for (const char* entry : {"mnuDeleteProfile", "mnuInsertProfile", "mnuBreakApart",
+                              "mnuCopySegs", "mnuPasteSegs", "mnuPasteEnd"}) {
+        EXPECT_FALSE(Action(entry)->isEnabled()) << entry;
+    }
+}
+
+TEST_F(ProfilePageTest, FrenchTextsComeFromTheLanguageDatabase) {
+    // The language database of the build, in the test's program folder.
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + LanguageFileName,
+                            FolderFile(LanguageFileName)));
+    Settings.Language = QStringLiteral("French");
+    ThreeSegments();
+    AllAdvPrf& page = Open();
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Profil de mouvement théorique"));
+    EXPECT_EQ(Text("MaxSpeed"), QStringLiteral("Vitesse max"));
+    EXPECT_EQ(Text("MaxAccel"), QStringLiteral("Accélération max"));
+    EXPECT_EQ(Text("SegmentLegend"), QStringLiteral("Segment"));
+    EXPECT_EQ(On<QPushButton>("AddDwell")->text(), QStringLiteral("Ajouter un temps d'arrêt"));
+    EXPECT_EQ(On<QPushButton>("TestProfile")->toolTip(),
+              QStringLiteral("Montre une démonstration du profil de mouvement saisi"));
+    EXPECT_EQ(Chart()->horizontalTitle(), QStringLiteral("Temps (s)"));
+    EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Vitesse  (in/s)"));
+    EXPECT_EQ(List()->headerItem()->text(3), QStringLiteral("Temps de déplacement"));
+    EXPECT_EQ(List()->columnWidth(3), TwipsToPixels(1600));
+    EXPECT_EQ(List()->headerItem()->data(3, Qt::UserRole).toString(), QStringLiteral("TimeMove"));
+    EXPECT_EQ(List()->topLevelItemCount(), 6);
+    // The cycles caption and the units keep their texts; the language object is released.
+    EXPECT_EQ(Text("CyclesLb"), QStringLiteral("Number of Cycles per Hour"));
+    EXPECT_EQ(Text("VelocityUnit"), QStringLiteral("in/s"));
+    EXPECT_EQ(DataAccess, nullptr);
+}
+
+TEST_F(ProfilePageTest, EmptyProfileShowsTheSinglePointAndNextAsksForOne) {
+    CandidateCurves[0].ResizeRows(3);  // left over from a sizing run
+    CandidateCurves[0].RowCount = 3;
+    AppData.StrokeUsed = 5;
+    Open();
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_EQ(Chart()->rows().size(), 1u);
+    EXPECT_EQ(Chart()->rows()[0].Label, QStringLiteral("dummy"));
+    ASSERT_EQ(Chart()->seriesCount(), 1);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(Chart()->chart()->series()[0])->at(0), QPointF(0, 0));
+    EXPECT_EQ(Text("SpeedValue"), QStringLiteral("0"));
+    EXPECT_EQ(Text("AccelValue"), QStringLiteral("0"));
+    EXPECT_EQ(CandidateCurves[0].RowCount, 0);
+    EXPECT_EQ(CandidateCurves[0].Position, std::vector<float>{0});
+    EXPECT_EQ(AppData.StrokeUsed, 0);
+    EXPECT_EQ(SelectedCount, 0);
+    EXPECT_TRUE(On<QPushButton>("EditMotion")->isEnabled());
+    EXPECT_TRUE(On<QLabel>("WarnMotion")->isHidden());
+
+    PressNext();
+    EXPECT_EQ(Shown(), QStringList{Messages[37]});
+    EXPECT_NE(m_page, nullptr);
+    EXPECT_FALSE(Log.contains(QStringLiteral("RezurResults.Form_Load")));
+
+    // Edit Load without a mark says so.
+    Boxes.Asked.clear();
+    QTest::mouseClick(On<QPushButton>("EditLoad"), Qt::LeftButton);
+    EXPECT_EQ(Shown(), QStringList{Messages[43]});
+}
+
+TEST_F(ProfilePageTest, RowsMarkTheirWholeSegment) {
+    ThreeSegments();
+    Open();
+    // Any row of the three-row motion marks it: all its rows, its series blue.
+    ClickRow(2);
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{true, true, true, false, false, false}));
+    EXPECT_EQ(Chart()->seriesColour(1), Blue);
+    EXPECT_EQ(SelectedCount, 1);
+    // A plain click on another segment leaves it the only mark.
+    ClickRow(6);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, false, true, true}));
+    EXPECT_EQ(Chart()->seriesColour(1), Red);
+    EXPECT_EQ(Chart()->seriesColour(5), Blue);
+    // Ctrl-click adds the dwell: two marks disable Edit Motion and warn.
+    ClickRow(4, Qt::ControlModifier);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(SelectedCount, 2);
+    EXPECT_FALSE(On<QPushButton>("EditMotion")->isEnabled());
+    EXPECT_FALSE(On<QLabel>("WarnMotion")->isHidden());
+    // Ctrl-click takes the dwell away again; it goes back to green.
+    ClickRow(4, Qt::ControlModifier);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Chart()->seriesColour(3), Green);
+    EXPECT_TRUE(On<QPushButton>("EditMotion")->isEnabled());
+    EXPECT_TRUE(On<QLabel>("WarnMotion")->isHidden());
+    // A plain click on a row of the marked segment clears every mark.
+    ClickRow(5);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>(6, false)));
+    EXPECT_EQ(Chart()->seriesColour(5), Red);
+    EXPECT_EQ(SelectedCount, 0);
+
+    // A click on empty space under the rows takes the marks from the list: none.
+    ClickRow(1);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(10, List()->viewport()->height() - 3));
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(SelectedCount, 0);
+}
+
+TEST_F(ProfilePageTest, ChartSeriesToggleTheirSegmentAndKeepTheOtherMarks) {
+    ThreeSegments();
+    Open();
+    ClickRow(6);  // the last motion marked from the list
+    // The line of the dwell's series, between its two points (0.8, 0) and (3.3, 0).
+    ClickChart(3, 2.0, 0);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, true, true, true}));
+    EXPECT_EQ(Chart()->seriesColour(3), Blue);
+    EXPECT_EQ(SelectedCount, 2);
+    EXPECT_FALSE(On<QPushButton>("EditMotion")->isEnabled());
+    // The first motion's constant-speed line.
+    ClickChart(1, 0.4, 20);
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(SelectedCount, 3);
+    // Again on the dwell: only it is unmarked.
+    ClickChart(3, 2.0, 0);
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Chart()->seriesColour(3), Green);
+    EXPECT_EQ(SelectedCount, 2);
+
+    // A click on a point of a series selects the series in the chart and marks nothing.
+    ClickChart(1, 0.3, 20);
+    EXPECT_EQ(Chart()->selectedSeries(), 1);
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(SelectedCount, 2);
+}
+
+TEST_F(ProfilePageTest, ComingBackClearsTheMarks) {
+    ThreeSegments();
+    Open();
+    ClickRow(1);
+    ASSERT_EQ(SelectedCount, 1);
+    QTest::mouseClick(Control("btnPrevious"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_page, nullptr);
+    EXPECT_TRUE(Log.contains(QStringLiteral("RezurLoadOrient.Form_Load")));
+    EXPECT_EQ(Segments.size(), 3u);  // Previous keeps the profile
+
+    Log.clear();
+    Open();
+    EXPECT_EQ(Log, QStringList{QStringLiteral("RezurLoadOrient.RemoteUnload")});
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>(6, false)));
+    EXPECT_EQ(SelectedCount, 0);
+}
+
+TEST_F(ProfilePageTest, NextRefusesErrorsAndCyclesThenReachesTheResults) {
+    // Past the stroke: the build tells it and marks the rows; Next refuses with 38.
+    SetProfile({Move(8, 1), Move(6, 1)});
+    Open();
+    EXPECT_EQ(Shown(), QStringList{Messages[44] + QStringLiteral("1")});
+    EXPECT_EQ(List()->topLevelItem(2)->text(7), QStringLiteral("!"));
+    EXPECT_EQ(List()->topLevelItem(0)->text(7), QString());
+    Boxes.Asked.clear();
+    PressNext();
+    EXPECT_EQ(Shown(), QStringList{Messages[38]});
+
+    // A move that makes no move (0.01 s) is marked without a message and refused the same way.
+    Segments[1] = Move(2, 0.01f);
+    Boxes.Asked.clear();
+    Open();
+    EXPECT_TRUE(Boxes.Asked.empty());
+    EXPECT_EQ(List()->topLevelItem(2)->text(7), QStringLiteral("!"));
+    PressNext();
+    EXPECT_EQ(Shown(), QStringList{Messages[38]});
+
+    // A sound profile with no cycles: 65. The field shows the 0 of a new application.
+    Segments[1] = Move(-8, 1);
+    AppData.CyclesPerHour = 0;
+    Open();
+    auto* cycles = On<WholeNumberField>("NumberCycles");
+    EXPECT_EQ(cycles->text(), QStringLiteral("0"));
+    EXPECT_EQ(AppData.CyclesPerHour, 0);
+    Boxes.Asked.clear();
+    PressNext();
+    EXPECT_EQ(Shown(), QStringList{Messages[65]});
+
+    // Typing stores every keystroke; an empty field counts as 0.
+    cycles->setFocus();
+    cycles->selectAll();
+    QTest::keyClicks(cycles, QStringLiteral("12"));
+    EXPECT_EQ(AppData.CyclesPerHour, 12);
+    cycles->selectAll();
+    QTest::keyClick(cycles, Qt::Key_Delete);
+    EXPECT_EQ(AppData.CyclesPerHour, 0);
+    Boxes.Asked.clear();
+    PressNext();
+    EXPECT_EQ(Shown(), QStringList{Messages[65]});
+    QTest::keyClicks(cycles, QStringLiteral("120"));
+    EXPECT_EQ(AppData.CyclesPerHour, 120);
+
+    Boxes.Asked.clear();
+    Log.clear();
+    PressNext();
+    EXPECT_TRUE(Boxes.Asked.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_page, nullptr);
+    EXPECT_EQ(Log, QStringList{QStringLiteral("RezurResults.Form_Load")});
+    EXPECT_EQ(AppData.WizardStep, 30);
+}
+
+TEST_F(ProfilePageTest, RightButtonShowsTheProfileEditingMenu) {
+    ThreeSegments();
+    Open();
+    auto* menu = m_main->findChild<QMenu*>(QStringLiteral("mnuProfileEdit"));
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(List()->viewport(), Qt::RightButton, Qt::NoModifier,
+                      List()->visualItemRect(List()->topLevelItem(0)).center());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false}));  // the right button marks nothing
+    menu->hide();
+    QTest::mouseClick(Chart()->viewport(), Qt::RightButton, Qt::NoModifier,
+                      Chart()->viewport()->rect().center());
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+// ---- the hand-over protocol with the profile's dialogs ----------------------------------------
+
+/// Test dialogs that do what the page relies on and record what they saw.
+struct ProtocolDialogs {
+    ProtocolDialogs() {
+        ProfileDialogTable& table = ProfileDialogs();
+        table.AllBasPrf = [this](QWidget&) {
+            Opened << (EditMode ? QStringLiteral("edit move") : QStringLiteral("add move"));
+            if (EditMode) {
+                for (ProfileSegment& s : Segments) {
+                    if (s.IsSelected) {
+                        s.MoveDistance = -3;
+                        break;
+                    }
+                }
+                ProfileCancelled = false;
+                return;
+            }
+            if (CancelAdd) {
+                ProfileCancelled = true;
+                return;
+            }
+            Segments.resize(static_cast<std::size_t>(++LastSegment) + 1);
+            Segments.back() = Move(-2, 1);
+            CurSegment = LoadSegment = LastSegment;
+            UsePreviousLoads = UsePrevious;
+            ProfileCancelled = false;
+        };
+        table.AllLoading = [this](QWidget&) {
+            Opened << QStringLiteral("loads of %1, edit %2")
+                          .arg(EditMode ? CurSegment : LoadSegment)
+                          .arg(EditMode);
+            LoadsSeen =
+                Segments[static_cast<std::size_t>(EditMode ? CurSegment : LoadSegment)].LoadCount;
+        };
+    }
+
+    DialogsRestored restored;
+    QStringList Opened;
+    bool UsePrevious = false;
+    bool CancelAdd = false;
+    int LoadsSeen = -2;
+};
+
+TEST_F(ProfilePageTest, AddMotionHandsTheLoadsOnAsTheDialogChose) {
+    SetProfile({Move(4, 1)});
+    Segments[0].LoadList = {Weight(10), Weight(5)};
+    Segments[0].LoadCount = 1;
+    ProtocolDialogs dialogs;
+    Open();
+    ASSERT_TRUE(On<QPushButton>("AddVel")->isEnabled());
+
+    // Previous loads chosen: copied, no loads list.
+    dialogs.UsePrevious = true;
+    QTest::mouseClick(On<QPushButton>("AddVel"), Qt::LeftButton);
+    ASSERT_EQ(LastSegment, 1);
+    EXPECT_EQ(dialogs.Opened, QStringList{QStringLiteral("add move")});
+    EXPECT_EQ(Segments[1].LoadList, Segments[0].LoadList);
+    EXPECT_EQ(Segments[1].LoadCount, 1);
+    EXPECT_EQ(List()->topLevelItemCount(), 4);  // rebuilt with the new motion
+    EXPECT_FALSE(EditMode);
+
+    // Edit chosen: the loads list opens on the new segment, already holding the previous loads.
+    dialogs.Opened.clear();
+    dialogs.UsePrevious = false;
+    QTest::mouseClick(On<QPushButton>("AddVel"), Qt::LeftButton);
+    ASSERT_EQ(LastSegment, 2);
+    EXPECT_EQ(dialogs.Opened,
+              (QStringList{QStringLiteral("add move"), QStringLiteral("loads of 2, edit 0")}));
+    EXPECT_EQ(dialogs.LoadsSeen, 1);
+
+    // Cancelled: no loads step, and the flag is cleared for the next one.
+    dialogs.Opened.clear();
+    dialogs.CancelAdd = true;
+    QTest::mouseClick(On<QPushButton>("AddVel"), Qt::LeftButton);
+    EXPECT_EQ(LastSegment, 2);
+    EXPECT_EQ(dialogs.Opened, QStringList{QStringLiteral("add move")});
+    EXPECT_FALSE(ProfileCancelled);
+    EXPECT_EQ(List()->topLevelItemCount(), 6);
+}
+
+TEST_F(ProfilePageTest, FirstSegmentWithPreviousLoadsChosenOpensTheLoadsList) {
+    ProtocolDialogs dialogs;
+    dialogs.UsePrevious = true;
+    Open();
+    QTest::mouseClick(On<QPushButton>("AddVel"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.Opened,
+              (QStringList{QStringLiteral("add move"), QStringLiteral("loads of 0, edit 0")}));
+    // The reverse move from the start leaves the stroke: the build says so.
+    EXPECT_EQ(Shown(), QStringList{Messages[44] + QStringLiteral("0")});
+}
+
+TEST_F(ProfilePageTest, EditMotionAndEditLoadActOnTheFirstMark) {
+    ThreeSegments();
+    ProtocolDialogs dialogs;
+    Open();
+    // A dwell marked first, then a motion: Edit Load edits the dwell's list.
+    ClickRow(4);
+    ClickRow(6, Qt::ControlModifier);
+    QTest::mouseClick(On<QPushButton>("EditLoad"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.Opened, QStringList{QStringLiteral("loads of 1, edit 1")});
+    EXPECT_EQ(CurSegment, 1);
+    EXPECT_FALSE(EditMode);
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, true, true, true}));
+
+    // Edit Motion on a single marked motion edits it in place and rebuilds.
+    dialogs.Opened.clear();
+    ClickRow(5);
+    ClickRow(5);
+    ASSERT_EQ(Marks(), (std::vector<bool>{false, false, true}));
+    QTest::mouseClick(On<QPushButton>("EditMotion"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.Opened, QStringList{QStringLiteral("edit move")});
+    EXPECT_FALSE(EditMode);
+    EXPECT_EQ(List()->topLevelItem(5)->text(6), QStringLiteral("7.00 in"));
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, true}));  // the build keeps the marks
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, false, true, true}));
+}
+
+// ---- the move and dwell dialogs from the page's buttons
+// ------------------------------------------
+
+QString Cell(const QTreeWidget& list, int row, int column) {
+    return list.topLevelItem(row - 1)->text(column);
+}
+
+TEST_F(ProfilePageTest, AddAMoveAndADwellThenEditBoth) {
+    Open();
+    {
+        ModalWatch<AllBasPrf> moves([](AllBasPrf& d) {
+            Type(d, "MoveDistance", QStringLiteral("6"));
+            Type(d, "PressureAvail", QStringLiteral("80"));
+            Press(d, "Done");
+        });
+        Press(*m_page, "AddVel");
+        EXPECT_EQ(moves.Count, 1);
+    }
+    ASSERT_EQ(LastSegment, 0);
+    ASSERT_EQ(List()->topLevelItemCount(), 2);
+    EXPECT_EQ(Cell(*List(), 1, 1), QStringLiteral("12.24 in/s^2"));  // 12 / 0.99^2
+    EXPECT_EQ(Cell(*List(), 2, 6), QStringLiteral("6.00 in"));
+
+    {
+        ModalWatch<AllDwell> dwells([](AllDwell& d) {
+            Type(d, "DwellTime", QStringLiteral("2"));
+            Type(d, "PressureAvail", QStringLiteral("80"));
+            Press(d, "Done");
+        });
+        Press(*m_page, "AddDwell");
+        EXPECT_EQ(dwells.Count, 1);
+    }
+    ASSERT_EQ(LastSegment, 1);
+    ASSERT_EQ(List()->topLevelItemCount(), 3);
+    EXPECT_EQ(Cell(*List(), 3, 4), QStringLiteral("3.0 s"));
+
+    // Edit Motion on the move: the dialog edits it in place and the page lists the new move.
+    {
+        ModalWatch<AllBasPrf> edit([](AllBasPrf& d) {
+            EXPECT_EQ(Value(d, "MoveDistance"), 6.0);
+            Type(d, "MoveDistance", QStringLiteral("9"));
+            Press(d, "Done");
+        });
+        ClickRow(1);
+        ASSERT_TRUE(Segments[0].IsSelected);
+        Press(*m_page, "EditMotion");
+        EXPECT_EQ(edit.Count, 1);
+    }
+    EXPECT_EQ(LastSegment, 1);
+    EXPECT_EQ(Cell(*List(), 2, 6), QStringLiteral("9.00 in"));
+
+    // Edit Motion on the dwell opens the dwell dialog.
+    {
+        ModalWatch<AllDwell> editDwell([](AllDwell& d) {
+            EXPECT_EQ(Value(d, "DwellTime"), 2.0);
+            Type(d, "DwellTime", QStringLiteral("4"));
+            Press(d, "Done");
+        });
+        ClickRow(3);
+        ASSERT_FALSE(Segments[0].IsSelected);
+        ASSERT_TRUE(Segments[1].IsSelected);
+        Press(*m_page, "EditMotion");
+        EXPECT_EQ(editDwell.Count, 1);
+    }
+    EXPECT_EQ(Cell(*List(), 3, 4), QStringLiteral("5.0 s"));
+    EXPECT_FALSE(EditMode);
+    EXPECT_TRUE(Boxes.Asked.empty());
+}
+
+TEST_F(ProfilePageTest, CancelledMoveAndRefusedDwellAddNothing) {
+    Messages[34] = QStringLiteral("Previous Final Velocity must be 0");
+    Segments = {Piece(5, 1)};
+    LastSegment = 0;
+    Open();
+    ASSERT_EQ(List()->topLevelItemCount(), 1);
+
+    ModalWatch<AllBasPrf> moves([](AllBasPrf& d) { Press(d, "Cancel"); });
+    Press(*m_page, "AddVel");
+    EXPECT_EQ(moves.Count, 1);
+    EXPECT_EQ(LastSegment, 0);
+    EXPECT_EQ(List()->topLevelItemCount(), 1);
+    EXPECT_FALSE(ProfileCancelled);  // the page clears it after its Add
+
+    // The profile ends moving: the dwell dialog says so and its Done closes without a dwell.
+    ModalWatch<AllDwell> dwells([](AllDwell& d) { Press(d, "Done"); });
+    Press(*m_page, "AddDwell");
+    EXPECT_EQ(dwells.Count, 1);
+    EXPECT_EQ(Shown(), QStringList{Messages[34]});
+    EXPECT_EQ(LastSegment, 0);
+    EXPECT_EQ(List()->topLevelItemCount(), 1);
+    EXPECT_FALSE(ProfileCancelled);
+}
+
+}  // namespace
+
+namespace {
+
+class ProfilePageWithoutResults : public ProfilePageTest {
+protected:
+    std::vector<std::pair<QString, int>> TestPages() const override {
+        return {{QStringLiteral("RezurLoadOrient"), 10}};
+    }
+};
+
+TEST_F(ProfilePageWithoutResults, NextStaysWhileTheProgramHasNoResultsPage) {
+    SetProfile({Move(4, 1)});
+    Open();
+    // A row without a factory: the program as it is without its results page.
+    m_main->Pages().Register({QStringLiteral("RezurResults"), 30, nullptr});
+    PressNext();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Boxes.Asked.empty());
+    ASSERT_NE(m_page, nullptr);
+    EXPECT_EQ(m_main->ActivePage(), m_page.data());
+}
+
+}  // namespace
