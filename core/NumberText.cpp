@@ -62,6 +62,13 @@ std::string ShortestChars(double value) {
     return std::string(buf, res.ptr);
 }
 
+/// The value to `digits` significant digits, as printf's "%.<digits>g" writes it.
+std::string SignificantChars(float value, int digits) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    return std::string(buf, res.ptr);
+}
+
 std::string Printf(const char* fmt, double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, value);
@@ -181,14 +188,19 @@ QString ApplyPattern(Decimal d, const QString& pattern) {
     std::string number = d.negative && !d.digits.empty() ? "-" : "";
     number += intPart;
     if (hasPoint) number += "." + fracPart;
-    return pattern.left(start) + QString::fromStdString(number) + pattern.mid(end);
+    QString text;
+    text.reserve(start + static_cast<qsizetype>(number.size()) + (pattern.size() - end));
+    text += QStringView(pattern).left(start);
+    text += QLatin1String(number.data(), static_cast<qsizetype>(number.size()));
+    text += QStringView(pattern).mid(end);
+    return text;
 }
 
 }  // namespace
 
 QString NumberText(float value) {
     if (!std::isfinite(value)) return QString::number(static_cast<double>(value));
-    return GeneralForm(ToDecimal(Printf("%.7g", static_cast<double>(value))));
+    return GeneralForm(ToDecimal(SignificantChars(value, 7)));
 }
 
 QString NumberText(int value) { return QString::number(value); }

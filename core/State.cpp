@@ -21,6 +21,7 @@ std::vector<PriceEntry> Prices;
 int PriceCount = -1;
 std::vector<ShockEntry> ShockList;
 int ShockCount = -1;
+PriceIndex PriceLookup;
 std::array<QString, 5> SeriesCodes;
 UnitLabels Units;
 ProgramSettings Settings;
@@ -56,6 +57,7 @@ void ResetProgramState() {
     PriceCount = -1;
     ShockList.clear();
     ShockCount = -1;
+    PriceLookup.clear();
     SeriesCodes = {};
     DataAccess.reset();
     Units = {};

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/PriceIndex.h"
 #include "core/RezurStruct.h"
 
 namespace veldrin {
@@ -37,6 +38,8 @@ extern std::vector<PriceEntry> Prices;
 extern int PriceCount;
 extern std::vector<ShockEntry> ShockList;
 extern int ShockCount;
+/// The part lookup over Prices(0 To PriceCount); the sizing run rebuilds it after each load.
+extern PriceIndex PriceLookup;
 /// "ZR2", "ZR3", "ZR4", "JQ" for each selected series and "Nope" for the others; element 4 is
 /// never assigned and stays empty.
 extern std::array<QString, 5> SeriesCodes;

@@ -1,7 +1,7 @@
 #pragma once
 // A small application and catalogue in memory for the tests of the candidate test: one catalogue
 // row with round ratings, one shock family, the result being built initialised as the sizing run
-// initialises it, and helpers that build segments and elements.
+// initialises it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "core/RezurBandandJQ.h"
 #include "core/RezurStruct.h"
 #include "core/State.h"
+#include "tests/core/ProfileBuilders.h"
 
 namespace veldrin::fixture {
 
@@ -95,64 +96,6 @@ inline SizingResult FreshResult(const CatalogueActuator& row, int carrier) {
     r.Carrier = carrier;
     r.Bore = row.Bore;
     return r;
-}
-
-inline LoadElement Load(float weight, float x, float y, float z, float percent = 100) {
-    LoadElement e;
-    e.IsLoad = true;
-    e.Load = weight;
-    e.CGX = x;
-    e.CGY = y;
-    e.CGZ = z;
-    e.PercentLoad = percent;
-    return e;
-}
-
-inline LoadElement Force(float fx, float fy, float fz, float x, float y, float z) {
-    LoadElement e;
-    e.Fx = fx;
-    e.Fy = fy;
-    e.Fz = fz;
-    e.CGX = x;
-    e.CGY = y;
-    e.CGZ = z;
-    return e;
-}
-
-inline ProfileSegment MoveByTime(float distance, float time, float pressure, int method = 1,
-                                 float accDecTime = 0) {
-    ProfileSegment s;
-    s.PortPressure = pressure;
-    s.IsMotion = true;
-    s.ByTime = true;
-    s.Method = method;
-    s.MoveDistance = distance;
-    s.MoveTime = time;
-    s.AccDecOrConstDist = accDecTime;
-    return s;
-}
-
-inline ProfileSegment MoveBySpeed(float distance, float velocity, float pressure, int method = 1,
-                                  float constDistance = 0) {
-    ProfileSegment s = MoveByTime(distance, 0, pressure, method, constDistance);
-    s.ByTime = false;
-    s.MaxVelocity = velocity;
-    return s;
-}
-
-inline ProfileSegment Dwell(float time, float pressure) {
-    ProfileSegment s;
-    s.PortPressure = pressure;
-    s.MoveTime = time;
-    s.DwellTime = time;
-    s.AccDecOrConstDist = 2.0f;
-    return s;
-}
-
-inline ProfileSegment With(ProfileSegment s, std::vector<LoadElement> elements) {
-    s.LoadList = std::move(elements);
-    s.LoadCount = static_cast<int>(s.LoadList.size()) - 1;
-    return s;
 }
 
 /// Program state for one English application on the sample row, no segment yet.

@@ -1,0 +1,69 @@
+#pragma once
+// Builders of profile segments and their load and force elements, as the profile and loads
+// editors fill them, for tests and benchmarks.
+
+#include <vector>
+
+#include "core/RezurStruct.h"
+
+namespace veldrin::fixture {
+
+inline LoadElement Load(float weight, float x, float y, float z, float percent = 100) {
+    LoadElement e;
+    e.IsLoad = true;
+    e.Load = weight;
+    e.CGX = x;
+    e.CGY = y;
+    e.CGZ = z;
+    e.PercentLoad = percent;
+    return e;
+}
+
+inline LoadElement Force(float fx, float fy, float fz, float x, float y, float z) {
+    LoadElement e;
+    e.Fx = fx;
+    e.Fy = fy;
+    e.Fz = fz;
+    e.CGX = x;
+    e.CGY = y;
+    e.CGZ = z;
+    return e;
+}
+
+inline ProfileSegment MoveByTime(float distance, float time, float pressure, int method = 1,
+                                 float accDecTime = 0) {
+    ProfileSegment s;
+    s.PortPressure = pressure;
+    s.IsMotion = true;
+    s.ByTime = true;
+    s.Method = method;
+    s.MoveDistance = distance;
+    s.MoveTime = time;
+    s.AccDecOrConstDist = accDecTime;
+    return s;
+}
+
+inline ProfileSegment MoveBySpeed(float distance, float velocity, float pressure, int method = 1,
+                                  float constDistance = 0) {
+    ProfileSegment s = MoveByTime(distance, 0, pressure, method, constDistance);
+    s.ByTime = false;
+    s.MaxVelocity = velocity;
+    return s;
+}
+
+inline ProfileSegment Dwell(float time, float pressure) {
+    ProfileSegment s;
+    s.PortPressure = pressure;
+    s.MoveTime = time;
+    s.DwellTime = time;
+    s.AccDecOrConstDist = 2.0f;
+    return s;
+}
+
+inline ProfileSegment With(ProfileSegment s, std::vector<LoadElement> elements) {
+    s.LoadList = std::move(elements);
+    s.LoadCount = static_cast<int>(s.LoadList.size()) - 1;
+    return s;
+}
+
+}  // namespace veldrin::fixture
