@@ -12,9 +12,9 @@
 
 #include "core/Common.h"
 #include "core/PneumaticData.h"
+#include "core/SizeActuators.h"
 #include "core/State.h"
 #include "core/db/Database.h"
-#include "results/PendingSizing.h"
 #include "results/ViewMotion.h"
 #include "results/controls/CenterForm.h"
 #include "results/controls/MessageBoxes.h"
