@@ -127,4 +127,10 @@ FormPlacement CenterFormPlacement(double screenWidth, double screenHeight, doubl
     return p;
 }
 
+const SizingResult* CurSegmentResult() {
+    if (CurSegment < 0 || CurSegment > ResultCount) return nullptr;
+    if (static_cast<std::size_t>(CurSegment) >= Results.size()) return nullptr;
+    return &Results[static_cast<std::size_t>(CurSegment)];
+}
+
 }  // namespace veldrin

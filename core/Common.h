@@ -11,6 +11,7 @@
 namespace veldrin {
 
 struct ProfileSegment;
+struct SizingResult;
 
 float NmToLbfIn(float value);     // N-m to lbf-in: x 0.7376 x 12
 float BarToPsi(float value);      // bar to psi: x 14.5
@@ -64,5 +65,11 @@ struct FormPlacement {
 /// Neither edge is ever placed above or left of the screen, so the title bar stays in reach.
 FormPlacement CenterFormPlacement(double screenWidth, double screenHeight, double formWidth,
                                   double formHeight);
+
+/// The result of the row last clicked on the results page, Results(CurSegment), or nullptr when
+/// CurSegment names none of Results(0 To ResultCount). CurSegment is shared with the profile
+/// editor and its dialogs, which use it as a segment index, so it may be stale: every reader of
+/// the clicked result goes through here.
+const SizingResult* CurSegmentResult();
 
 }  // namespace veldrin

@@ -2,8 +2,11 @@
 
 #include "core/PneumaticData.h"
 #include "core/State.h"
+#include "core/TextIds.h"
 
 namespace veldrin {
+
+QString EnglishText(const TextId& text) { return QString::fromUtf8(text.English); }
 
 bool FrenchLanguage() { return Settings.Language == QLatin1String("French"); }
 
@@ -20,5 +23,7 @@ QString FrenchTexts::Text(int id, const QString& english) {
         return english;
     }
 }
+
+QString FrenchTexts::Text(const TextId& text) { return Text(text.Id, EnglishText(text)); }
 
 }  // namespace veldrin

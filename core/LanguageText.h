@@ -7,6 +7,11 @@
 
 namespace veldrin {
 
+struct TextId;
+
+/// The designed English text of an entry of a window's text table (core/TextIds.h).
+QString EnglishText(const TextId& text);
+
 /// Whether the program speaks French: the Language setting is exactly "French".
 bool FrenchLanguage();
 
@@ -22,6 +27,8 @@ public:
 
     /// The French text of `id`, or `english` when it cannot be fetched.
     QString Text(int id, const QString& english);
+    /// The French text of an entry of a window's text table, or its English text.
+    QString Text(const TextId& text);
 };
 
 }  // namespace veldrin

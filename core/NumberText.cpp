@@ -1,5 +1,7 @@
 #include "core/NumberText.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -325,6 +327,16 @@ bool ParseNumber(const QString& text, float& value) {
     if (!std::isfinite(v)) return false;
     value = v;
     return true;
+}
+
+QString GeneralDateText(const QDateTime& when) {
+    const QLocale locale = QLocale::system();
+    // The long time form is the one with the seconds; its time zone is not part of the form.
+    static const QRegularExpression timeZone(QStringLiteral("\\s*t+"));
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(timeZone);
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), timeFormat.trimmed());
 }
 
 }  // namespace veldrin

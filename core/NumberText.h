@@ -11,7 +11,9 @@
 //   half away from zero.
 // - Round: rounding inside computations, a half going to the even neighbour.
 // - LeadingNumber: a typed number read as the number at the start of its text.
+// - GeneralDateText: a date and time in the desktop's general date form, for print headers.
 
+#include <QDateTime>
 #include <QString>
 
 namespace veldrin {
@@ -41,5 +43,9 @@ double LeadingNumber(const QString& text);
 bool ParseNumber(const QString& text, double& value);
 /// The same for a single, rounded once from the text: every RoundTripText reads back exactly.
 bool ParseNumber(const QString& text, float& value);
+
+/// A date and time in the desktop's general date form: its short date, a blank and its time with
+/// the seconds (no time zone), e.g. "3/14/24 2:05:09 PM".
+QString GeneralDateText(const QDateTime& when);
 
 }  // namespace veldrin

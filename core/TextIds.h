@@ -320,6 +320,27 @@ inline constexpr TextId AllVertLTexts[] = {
     {"AllVertL", 179, "Loads"},
     {"Loadlbl", 1703, "Enter Wx"},
 };
+/// The rating sheet (rezurActuatorSpecs), its captions. The load chart's title is followed by its
+/// unit in French.
+inline constexpr TextId rezurActuatorSpecsTexts[] = {
+    {"WorstAt", 395, "Worst Loading At Motion Profile#:"},
+    {"Done", 113, "Done"},
+    {"Applbl", 58, "Application Values"},
+    {"Actlbl", 40, "Actuator's Maximum Rating"},
+    {"rezurActuatorSpecs", 217, "Actuator Specifications"},
+};
+inline constexpr TextId rezurActuatorSpecsLoadsText = {"Loads title", 179, "Loads"};
+inline constexpr TextId rezurActuatorSpecsChartTexts[] = {rezurActuatorSpecsLoadsText};
+
+/// The motion chart sheet (ViewMotion): its caption, and the axis titles of its chart, which the
+/// sheet follows with their units.
+inline constexpr TextId ViewMotionTexts[] = {
+    {"ViewMotion", 195, "Motion Data"},
+};
+inline constexpr TextId ViewMotionTimeAxisText = {"Profile time axis", 332, "Time"};
+inline constexpr TextId ViewMotionVelocityAxisText = {"Profile velocity axis", 386, "Velocity"};
+inline constexpr TextId ViewMotionAxisTexts[] = {ViewMotionTimeAxisText,
+                                                 ViewMotionVelocityAxisText};
 
 /// One window's table of French text ids.
 struct TextTable {
@@ -353,6 +374,10 @@ inline std::span<const TextTable> AllTextTables() {
         {"AllHDnL", AllHDnLTexts},
         {"AllSideL", AllSideLTexts},
         {"AllVertL", AllVertLTexts},
+        {"rezurActuatorSpecs", rezurActuatorSpecsTexts},
+        {"rezurActuatorSpecs charts", rezurActuatorSpecsChartTexts},
+        {"ViewMotion", ViewMotionTexts},
+        {"ViewMotion chart", ViewMotionAxisTexts},
     };
     return tables;
 }

@@ -10,6 +10,7 @@
 // Step 20: motion profile.
 #include "profile/AllAdvPrf.h"
 // Step 30: results.
+#include "results/RezurResults.h"
 
 // Step 40: accessories.
 
@@ -34,7 +35,7 @@ PageTable::PageTable()
           // Step 20: motion profile.
           {QStringLiteral("AllAdvPrf"), 20, MakePage<AllAdvPrf>},
           // Step 30: results.
-          {QStringLiteral("RezurResults"), 30, nullptr},
+          {QStringLiteral("RezurResults"), 30, MakePage<RezurResults>},
           // Step 40: accessories.
           {QStringLiteral("RezurAcc"), 40, nullptr},
           // Step 45: switches.

@@ -207,3 +207,17 @@ INSERT INTO LanguageTexts (TextId, French) VALUES
 INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
     (113, 'Terminé'),
     (180, 'Charges et forces');
+-- The rating sheet and the motion chart sheet (179 is shared with the load editors).
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (395, 'Chargement le plus défavorable au segment de profil n° :'),
+    (179, 'Charges'),
+    (58, 'Valeurs de l''application'),
+    (40, 'Capacité maximale de l''actionneur'),
+    (217, 'Caractéristiques de l''actionneur'),
+    (195, 'Données du mouvement');
+
+-- Texts the rating and motion chart sheets share with other windows.
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (113, 'Terminé'),
+    (332, 'Temps'),
+    (386, 'Vitesse');

@@ -1,12 +1,29 @@
 #include "results/controls/ReportPrinter.h"
 
+#include <QPainter>
 #include <QPrinter>
+#include <QWidget>
+#include <algorithm>
 
 namespace veldrin {
 
 QPrinter& ReportPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
+}
+
+bool PrintWindowImage(QWidget& window) {
+    QPainter painter;
+    if (!painter.begin(&ReportPrinter())) return false;
+    const QRect page = painter.viewport();
+    const QSize size = window.size();
+    if (size.width() > 0 && size.height() > 0) {
+        const double scale = std::min(static_cast<double>(page.width()) / size.width(),
+                                      static_cast<double>(page.height()) / size.height());
+        painter.scale(scale, scale);
+    }
+    window.render(&painter);
+    return painter.end();
 }
 
 }  // namespace veldrin

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "core/Currency.h"
 
 using namespace veldrin;
@@ -105,4 +107,15 @@ TEST(Currency, SumsExactlyAndRoundsAHalfToEven) {
     EXPECT_EQ(Currency::FromDouble(0.00005).Raw(), 0);
     EXPECT_LT(Currency::FromDouble(12.5), Currency::FromDouble(12.5001));
     EXPECT_EQ(Currency::FromDouble(-3.25).ToDouble(), -3.25);
+}
+
+TEST(NumberText, GeneralDateIsTheShortDateAndTheTimeWithSeconds) {
+    const QDateTime when(QDate(2024, 3, 14), QTime(14, 5, 9));
+    const QString text = GeneralDateText(when);
+    const QLocale locale = QLocale::system();
+    EXPECT_TRUE(text.startsWith(locale.toString(when.date(), QLocale::ShortFormat) + ' '))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(":05:09"))) << text.toStdString();
+    // No time zone after the time.
+    EXPECT_TRUE(text.back().isDigit() || text.endsWith(QLatin1String("M"))) << text.toStdString();
 }

@@ -376,8 +376,9 @@ protected:
 
 TEST_F(ShellWithoutLaterPages, ACommandWhosePageIsMissingDoesNothing) {
     PnMDIForm& window = Started();
-    // A row without a factory: the program as it is without its orientation page.
+    // Rows without a factory: the program as it is without its orientation and results pages.
     window.Pages().Register({QStringLiteral("RezurLoadOrient"), 10, nullptr});
+    window.Pages().Register({QStringLiteral("RezurResults"), 30, nullptr});
     QWidget* units = window.ActivePage();
     window.mnuOrientation_Click();
     window.mnuSizing_Click();

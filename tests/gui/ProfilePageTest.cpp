@@ -802,6 +802,8 @@ protected:
 TEST_F(ProfilePageWithoutResults, NextStaysWhileTheProgramHasNoResultsPage) {
     SetProfile({Move(4, 1)});
     Open();
+    // A row without a factory: the program as it is without its results page.
+    m_main->Pages().Register({QStringLiteral("RezurResults"), 30, nullptr});
     PressNext();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Boxes.Asked.empty());
