@@ -25,13 +25,13 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text = QStrin
 /// rule between them.
 void AddFraction(QWidget* parent, QHBoxLayout* row, const QString& term, const QString& key,
                  QLabel*& actual, QLabel*& rating) {
-    row->addWidget(Label(parent, key + QStringLiteral("Term"), term));
-    actual = Label(parent, key + QStringLiteral("Act"));
-    rating = Label(parent, key + QStringLiteral("Spec"));
+    row->addWidget(Label(parent, QStringLiteral("%1Term").arg(key), term));
+    actual = Label(parent, QStringLiteral("%1Act").arg(key));
+    rating = Label(parent, QStringLiteral("%1Spec").arg(key));
     actual->setAlignment(Qt::AlignCenter);
     rating->setAlignment(Qt::AlignCenter);
     auto* rule = new QFrame(parent);
-    rule->setObjectName(key + QStringLiteral("Rule"));
+    rule->setObjectName(QStringLiteral("%1Rule").arg(key));
     rule->setFrameShape(QFrame::HLine);
     auto* fraction = new QVBoxLayout;
     fraction->setSpacing(1);
