@@ -20,15 +20,6 @@ const QString kFutureUse = QStringLiteral("future use");
 const QString kEnglish = QStringLiteral("English");
 const QString kMetric = QStringLiteral("Metric");
 
-// The steps a stored WizardStep reopens; any other step reopens the results page, marked so
-// that it sizes again and keeps the stored selection (current layout), or opens nothing and
-// marks the step (older layout).
-constexpr int kStepOrientation = 10;
-constexpr int kStepProfile = 20;
-constexpr int kStepSizing = 50;
-constexpr int kStepReopened = 200;
-constexpr int kStepOlderFile = 29;
-
 // Far beyond any application (a megabyte holds thousands of segments with their loads); a
 // larger file is not an application file, and is refused before it is read into memory.
 constexpr qint64 kLargestFile = qint64(64) << 20;
@@ -317,23 +308,26 @@ private:
 };
 
 /// Opens the page of the stored step through the main window's Program Flow.
+// The steps a stored WizardStep reopens are the orientation, profile and sizing steps; any other
+// step reopens the results page, marked so that it sizes again and keeps the stored selection
+// (current layout), or opens nothing and marks the step (older layout).
 void OpenStoredStep(bool currentLayout) {
     switch (AppData.WizardStep) {
-        case kStepOrientation:
+        case OrientationStep:
             MainWindow().mnuOrientation_Click();
             break;
-        case kStepProfile:
+        case ProfileStep:
             MainWindow().mnuProfile_Click();
             break;
-        case kStepSizing:
+        case SizingStep:
             MainWindow().mnuSizing_Click();
             break;
         default:
             if (currentLayout) {
-                AppData.WizardStep = kStepReopened;
+                AppData.WizardStep = FileLoadMarker;
                 MainWindow().mnuSizing_Click();
             } else {
-                AppData.WizardStep = kStepOlderFile;
+                AppData.WizardStep = OlderFileMarker;
             }
             break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The data table of a chart: one ChartRow per row, its label and its numbers (the data columns).
-// The charts of the windows draw it (results/controls/Charts.h); computations that prepare a
+// The charts of the windows draw it (controls/Charts.h); computations that prepare a
 // chart, such as the theoretical motion profile, fill it without knowing the window.
 
 #include <QString>

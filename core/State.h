@@ -15,6 +15,22 @@ namespace veldrin {
 
 class PneumaticData;
 
+// The step codes that AppData.WizardStep (the page shown) and AppData.FurthestStep (the furthest
+// page reached) hold. Application files store them, so the numbers never change.
+constexpr int UnitsStep = 0;           // units page (PASelect)
+constexpr int OrientationStep = 10;    // series, carriers, orientation and stroke (RezurLoadOrient)
+constexpr int ProfileStep = 20;        // motion profile page (AllAdvPrf)
+constexpr int ResultsStep = 30;        // results page (RezurResults)
+constexpr int AccessoryStep = 40;      // accessory page (RezurAcc)
+constexpr int SwitchStep = 45;         // switch page (RezurSwitches)
+constexpr int SizingStep = 50;         // reopens the results page; steps above it are reports
+constexpr int QuoteStep = 80;          // quote report (AllReport)
+constexpr int DataStep = 90;           // data report (AllData)
+constexpr int MotionReportStep = 100;  // motion report (PrintMotion)
+constexpr int LoadsReportStep = 110;   // loads report (PrintLoads)
+constexpr int FileLoadMarker = 200;    // results page opened by a file load: sizes, keeps the row
+constexpr int OlderFileMarker = 29;    // an older-layout file was loaded: no page opened
+
 // The application, its profile and the change-test snapshot.
 extern ApplicationData AppData;
 extern ApplicationData SavedAppData;

@@ -6,6 +6,7 @@
 // AllTextTables.
 
 #include <span>
+#include <string_view>
 
 namespace veldrin {
 
@@ -14,6 +15,14 @@ struct TextId {
     int Id;
     const char* English;
 };
+
+/// The English text of the control named `control` in `table`; "" for a control it does not name.
+constexpr const char* EnglishTextOf(std::span<const TextId> table, std::string_view control) {
+    for (const TextId& t : table) {
+        if (control == t.Control) return t.English;
+    }
+    return "";
+}
 
 /// The main window's menus, buttons and hint (PnMDIForm). The toolbar buttons have no French
 /// captions: in French they show only their pictures.

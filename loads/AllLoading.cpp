@@ -16,11 +16,11 @@
 #include "loads/AxisPicture.h"
 #include "loads/ElementEditor.h"
 #include "loads/ElementEditors.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/FrenchCaptions.h"
-#include "results/controls/MessageBoxes.h"
-#include "results/controls/NumberField.h"
-#include "results/controls/Twips.h"
+#include "controls/CenterForm.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
+#include "controls/Twips.h"
 
 namespace veldrin {
 namespace {

@@ -14,9 +14,9 @@
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "core/TextIds.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/FrenchCaptions.h"
-#include "results/controls/NumberField.h"
+#include "controls/CenterForm.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/NumberField.h"
 
 namespace veldrin {
 namespace {

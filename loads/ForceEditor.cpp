@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "core/State.h"
-#include "results/controls/NumberField.h"
+#include "controls/NumberField.h"
 
 namespace veldrin {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/State.h"
-#include "results/controls/NumberField.h"
+#include "controls/NumberField.h"
 
 namespace veldrin {
 

@@ -21,12 +21,12 @@
 #include "core/State.h"
 #include "core/TextIds.h"
 #include "profile/SegmentDialogs.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/Charts.h"
-#include "results/controls/FrenchCaptions.h"
-#include "results/controls/MessageBoxes.h"
-#include "results/controls/NumberField.h"
-#include "results/controls/Twips.h"
+#include "controls/CenterForm.h"
+#include "controls/Charts.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
+#include "controls/Twips.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {
@@ -276,8 +276,8 @@ void AllAdvPrf::Form_Load() {
     SetColumns(headers, false);
     if (FrenchLanguage()) LoadFrenchTexts();
 
-    AppData.WizardStep = 20;
-    if (AppData.FurthestStep < 20) AppData.FurthestStep = 20;
+    AppData.WizardStep = ProfileStep;
+    if (AppData.FurthestStep < ProfileStep) AppData.FurthestStep = ProfileStep;
 
     VelocityErrorShown = false;
     StrokeErrorShown = false;

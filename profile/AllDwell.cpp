@@ -12,11 +12,11 @@
 #include "core/State.h"
 #include "core/TextIds.h"
 #include "profile/SegmentDialogs.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/FrenchCaptions.h"
-#include "results/controls/FrenchTips.h"
-#include "results/controls/MessageBoxes.h"
-#include "results/controls/NumberField.h"
+#include "controls/CenterForm.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/FrenchTips.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
 
 namespace veldrin {
 namespace {

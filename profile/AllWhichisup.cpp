@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/State.h"
-#include "results/controls/CenterForm.h"
+#include "controls/CenterForm.h"
 
 namespace veldrin {
 

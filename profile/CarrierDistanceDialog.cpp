@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/State.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/NumberField.h"
+#include "controls/CenterForm.h"
+#include "controls/NumberField.h"
 
 namespace veldrin {
 

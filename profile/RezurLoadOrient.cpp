@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/CenterForm.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
+#include "controls/RibbonButton.h"
 #include "core/State.h"
 #include "profile/AllWhichisup.h"
 #include "profile/PnAuCarrier.h"
 #include "profile/pnTwoDual.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/MessageBoxes.h"
-#include "results/controls/NumberField.h"
-#include "results/controls/RibbonButton.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {
@@ -171,14 +171,14 @@ RezurLoadOrient::~RezurLoadOrient() = default;
 
 void RezurLoadOrient::Form_Load() {
     CenterForm(*this);
-    AppData.WizardStep = 10;
+    AppData.WizardStep = OrientationStep;
     LengthUnit->setText(Units.LengthUnit);
     // The field shows the stroke with two decimals and at most 10000; the stored stroke keeps
     // its own value until the user edits the field, so a stroke from a file is never rounded
     // behind the user's back. The loading flag keeps the stroke's change handler out.
     PageLoading = true;
     StrokeLength->setValue(AppData.Stroke);
-    if (AppData.FurthestStep < 10) AppData.FurthestStep = 10;
+    if (AppData.FurthestStep < OrientationStep) AppData.FurthestStep = OrientationStep;
 
     if (AppData.Orientation >= 1 && AppData.Orientation <= 5) {
         m_orientations[AppData.Orientation - 1]->setChecked(true);

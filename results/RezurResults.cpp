@@ -10,26 +10,21 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "controls/CenterForm.h"
+#include "controls/MessageBoxes.h"
+#include "controls/ReportPrinter.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
 #include "core/SizeActuators.h"
 #include "core/State.h"
 #include "core/db/Database.h"
 #include "results/ViewMotion.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/MessageBoxes.h"
-#include "results/controls/ReportPrinter.h"
 #include "results/pnWhyFailed.h"
 #include "results/rezurActuatorSpecs.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {
 namespace {
-
-// Step codes: the report pages lie above 50; 200 marks an application file just opened.
-constexpr int FirstReportStep = 51;
-constexpr int FileLoadMarker = 200;
-constexpr int ResultsStep = 30;
 
 /// The page's notice under the lists, one sentence a line.
 QString DisclaimerText() {
@@ -156,7 +151,7 @@ void RezurResults::Form_Load() {
     CenterForm(*this);
 
     bool sized = true;
-    if (AppData.WizardStep >= FirstReportStep && AppData.WizardStep != FileLoadMarker) {
+    if (AppData.WizardStep > SizingStep && AppData.WizardStep != FileLoadMarker) {
         // Back from a report page: the results of the last run are listed again.
         FillResultLists();
     } else {

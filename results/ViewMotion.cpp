@@ -11,9 +11,9 @@
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "core/TextIds.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/Charts.h"
-#include "results/controls/FrenchCaptions.h"
+#include "controls/CenterForm.h"
+#include "controls/Charts.h"
+#include "controls/FrenchCaptions.h"
 
 namespace veldrin {
 ViewMotion::ViewMotion(QWidget* parent) : QDialog(parent) {

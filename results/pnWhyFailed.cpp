@@ -10,7 +10,7 @@
 
 #include "core/NumberText.h"
 #include "core/State.h"
-#include "results/controls/CenterForm.h"
+#include "controls/CenterForm.h"
 
 namespace veldrin {
 namespace {

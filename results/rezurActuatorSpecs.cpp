@@ -13,9 +13,9 @@
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "core/TextIds.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/Charts.h"
-#include "results/controls/FrenchCaptions.h"
+#include "controls/CenterForm.h"
+#include "controls/Charts.h"
+#include "controls/FrenchCaptions.h"
 
 namespace veldrin {
 namespace {

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/State.h"
-#include "results/controls/CenterForm.h"
+#include "controls/CenterForm.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {

@@ -8,7 +8,7 @@
 #include "core/ChangeTest.h"
 #include "core/Common.h"
 #include "core/State.h"
-#include "results/controls/CenterForm.h"
+#include "controls/CenterForm.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {
@@ -44,8 +44,8 @@ PASelect::~PASelect() = default;
 void PASelect::Form_Load() {
     NewApplication();
     CenterForm(*this);
-    AppData.WizardStep = 0;
-    AppData.FurthestStep = 0;
+    AppData.WizardStep = UnitsStep;
+    AppData.FurthestStep = UnitsStep;
     // Selecting runs the option's handler, which stores the choice.
     if (Settings.UnitSystem == QLatin1String("English")) {
         ChooseEnglish->setChecked(true);

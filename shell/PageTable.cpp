@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/State.h"
+
 // Step 0: units.
 #include "shell/PASelect.h"
 // Step 10: series, carriers, orientation and stroke.
@@ -29,25 +31,25 @@ namespace veldrin {
 PageTable::PageTable()
     : m_entries{
           // Step 0: units.
-          {QStringLiteral("PASelect"), 0, MakePage<PASelect>},
+          {QStringLiteral("PASelect"), UnitsStep, MakePage<PASelect>},
           // Step 10: series, carriers, orientation and stroke.
-          {QStringLiteral("RezurLoadOrient"), 10, MakePage<RezurLoadOrient>},
+          {QStringLiteral("RezurLoadOrient"), OrientationStep, MakePage<RezurLoadOrient>},
           // Step 20: motion profile.
-          {QStringLiteral("AllAdvPrf"), 20, MakePage<AllAdvPrf>},
+          {QStringLiteral("AllAdvPrf"), ProfileStep, MakePage<AllAdvPrf>},
           // Step 30: results.
-          {QStringLiteral("RezurResults"), 30, MakePage<RezurResults>},
+          {QStringLiteral("RezurResults"), ResultsStep, MakePage<RezurResults>},
           // Step 40: accessories.
-          {QStringLiteral("RezurAcc"), 40, nullptr},
+          {QStringLiteral("RezurAcc"), AccessoryStep, nullptr},
           // Step 45: switches.
-          {QStringLiteral("RezurSwitches"), 45, nullptr},
+          {QStringLiteral("RezurSwitches"), SwitchStep, nullptr},
           // Step 80: quote report.
-          {QStringLiteral("AllReport"), 80, nullptr},
+          {QStringLiteral("AllReport"), QuoteStep, nullptr},
           // Step 90: data report.
-          {QStringLiteral("AllData"), 90, nullptr},
+          {QStringLiteral("AllData"), DataStep, nullptr},
           // Step 100: motion report.
-          {QStringLiteral("PrintMotion"), 100, nullptr},
+          {QStringLiteral("PrintMotion"), MotionReportStep, nullptr},
           // Step 110: loads report.
-          {QStringLiteral("PrintLoads"), 110, nullptr},
+          {QStringLiteral("PrintLoads"), LoadsReportStep, nullptr},
       } {}
 
 void PageTable::Register(PageEntry entry) {

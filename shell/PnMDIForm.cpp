@@ -1,7 +1,6 @@
 #include "shell/PnMDIForm.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -16,19 +15,20 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "controls/AllDialogs.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/MessageBoxes.h"
+#include "controls/Twips.h"
 #include "core/ApplicationFile.h"
 #include "core/ChangeTest.h"
 #include "core/Common.h"
 #include "core/LanguageText.h"
 #include "core/Messages.h"
-#include "core/TextIds.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
-#include "results/controls/AllDialogs.h"
-#include "results/controls/FrenchCaptions.h"
-#include "results/controls/MessageBoxes.h"
-#include "results/controls/Twips.h"
+#include "core/TextIds.h"
 #include "shell/LogoDiscl.h"
 #include "shell/SettingsFile.h"
 #include "shell/api/PageProtocol.h"
@@ -57,9 +57,9 @@ struct FlowRow {
     bool SizeButton;   // button 10
 };
 constexpr FlowRow FlowTable[] = {
-    {0, false, false, false, false}, {10, true, false, false, false},
-    {20, true, true, false, false},  {30, true, true, true, true},
-    {40, true, true, false, true},   {50, true, true, true, true},
+    {UnitsStep, false, false, false, false},  {OrientationStep, true, false, false, false},
+    {ProfileStep, true, true, false, false},  {ResultsStep, true, true, true, true},
+    {AccessoryStep, true, true, false, true}, {SizingStep, true, true, true, true},
 };
 
 /// Menu state by WizardStep, for the steps From to To.
@@ -76,14 +76,15 @@ struct StepRow {
     bool Next;         // btnNext shown
 };
 constexpr StepRow StepTable[] = {
-    {0, 0, false, true, false, false, false, false, false, false, true},
-    {10, 10, false, true, false, false, false, false, false, false, true},
-    {20, 20, true, true, true, false, false, false, true, true, true},
-    {30, 70, true, true, true, false, false, false, false, true, true},
-    {80, 80, true, true, true, true, true, true, false, true, true},
-    {90, 90, true, true, true, true, false, true, false, true, true},
-    {100, 100, true, true, true, true, false, true, false, true, true},
-    {110, 110, true, true, true, true, false, true, false, true, false},
+    {UnitsStep, UnitsStep, false, true, false, false, false, false, false, false, true},
+    {OrientationStep, OrientationStep, false, true, false, false, false, false, false, false, true},
+    {ProfileStep, ProfileStep, true, true, true, false, false, false, true, true, true},
+    // Steps 30 to 70: the results, accessory and switch pages and the sizing step.
+    {ResultsStep, 70, true, true, true, false, false, false, false, true, true},
+    {QuoteStep, QuoteStep, true, true, true, true, true, true, false, true, true},
+    {DataStep, DataStep, true, true, true, true, false, true, false, true, true},
+    {MotionReportStep, MotionReportStep, true, true, true, true, false, true, false, true, true},
+    {LoadsReportStep, LoadsReportStep, true, true, true, true, false, true, false, true, false},
 };
 
 /// A command-line path without one pair of surrounding double quotes.
@@ -138,69 +139,62 @@ PnMDIForm::~PnMDIForm() {
 }
 
 void PnMDIForm::buildMenus() {
-    auto item = [this](QMenu* menu, QAction*& action, const char* name, const QString& caption,
-                       void (PnMDIForm::*command)()) {
-        action = menu->addAction(caption);
+    // The English captions are the ones the French caption table holds.
+    auto caption = [](const char* name) {
+        return QString::fromUtf8(EnglishTextOf(PnMDIFormTexts, name));
+    };
+    auto item = [this, caption](QMenu* menu, QAction*& action, const char* name,
+                                void (PnMDIForm::*command)()) {
+        action = menu->addAction(caption(name));
         action->setObjectName(QLatin1String(name));
         if (command) connect(action, &QAction::triggered, this, command);
     };
     auto separator = [](QMenu* menu, const char* name) {
         menu->addSeparator()->setObjectName(QLatin1String(name));
     };
-    auto menu = [this](QMenu*& m, const char* name, const QString& caption) {
-        m = menuBar()->addMenu(caption);
+    auto menu = [this, caption](QMenu*& m, const char* name) {
+        m = menuBar()->addMenu(caption(name));
         m->setObjectName(QLatin1String(name));
         m->menuAction()->setObjectName(QLatin1String(name));
     };
 
-    menu(mnuFile, "mnuFile", QStringLiteral("File"));
-    item(mnuFile, mnuNew, "mnuNew", QStringLiteral("New"), &PnMDIForm::mnuNew_Click);
-    item(mnuFile, mnuOpen, "mnuOpen", QStringLiteral("Open"), &PnMDIForm::mnuOpen_Click);
-    item(mnuFile, mnuSave, "mnuSave", QStringLiteral("Save"), &PnMDIForm::mnuSave_Click);
-    item(mnuFile, mnuSaveAs, "mnuSaveAs", QStringLiteral("Save As"), &PnMDIForm::mnuSaveAs_Click);
+    menu(mnuFile, "mnuFile");
+    item(mnuFile, mnuNew, "mnuNew", &PnMDIForm::mnuNew_Click);
+    item(mnuFile, mnuOpen, "mnuOpen", &PnMDIForm::mnuOpen_Click);
+    item(mnuFile, mnuSave, "mnuSave", &PnMDIForm::mnuSave_Click);
+    item(mnuFile, mnuSaveAs, "mnuSaveAs", &PnMDIForm::mnuSaveAs_Click);
     separator(mnuFile, "mnuSep0");
-    item(mnuFile, mnuPrintSetup, "mnuPrintSetup", QStringLiteral("Printer Setup"),
-         &PnMDIForm::mnuPrintSetup_Click);
-    item(mnuFile, mnuPrint, "mnuPrint", QStringLiteral("Print"), &PnMDIForm::mnuPrint_Click);
+    item(mnuFile, mnuPrintSetup, "mnuPrintSetup", &PnMDIForm::mnuPrintSetup_Click);
+    item(mnuFile, mnuPrint, "mnuPrint", &PnMDIForm::mnuPrint_Click);
     separator(mnuFile, "mnuSep1");
-    item(mnuFile, mnuPDF, "mnuPDF", QStringLiteral("Save Report to PDF"), nullptr);
+    item(mnuFile, mnuPDF, "mnuPDF", nullptr);
     separator(mnuFile, "mnuSep2");
-    item(mnuFile, mnuExit, "mnuExit", QStringLiteral("Exit"), &PnMDIForm::mnuExit_Click);
+    item(mnuFile, mnuExit, "mnuExit", &PnMDIForm::mnuExit_Click);
 
-    menu(mnuProgramFlow, "mnuProgramFlow", QStringLiteral("Program Flow"));
-    item(mnuProgramFlow, mnuOrientation, "mnuOrientation",
-         QStringLiteral("Orientation, Stroke, Model, Carrier"), &PnMDIForm::mnuOrientation_Click);
-    item(mnuProgramFlow, mnuProfile, "mnuProfile", QStringLiteral("Motion, Load, Forces"),
-         &PnMDIForm::mnuProfile_Click);
-    item(mnuProgramFlow, mnuSizing, "mnuSizing", QStringLiteral("Size Application"),
-         &PnMDIForm::mnuSizing_Click);
+    menu(mnuProgramFlow, "mnuProgramFlow");
+    item(mnuProgramFlow, mnuOrientation, "mnuOrientation", &PnMDIForm::mnuOrientation_Click);
+    item(mnuProgramFlow, mnuProfile, "mnuProfile", &PnMDIForm::mnuProfile_Click);
+    item(mnuProgramFlow, mnuSizing, "mnuSizing", &PnMDIForm::mnuSizing_Click);
 
-    menu(mnuSettings, "mnuSettings", QStringLiteral("Program Settings"));
-    item(mnuSettings, mnuLanguage, "mnuLanguage", QStringLiteral("Monetary"), nullptr);
-    item(mnuSettings, mnuSystem, "mnuSystem", QStringLiteral("Sizing Settings"), nullptr);
-    item(mnuSettings, mnuReportSetup, "mnuReportSetup", QStringLiteral("Report Setup"), nullptr);
+    menu(mnuSettings, "mnuSettings");
+    item(mnuSettings, mnuLanguage, "mnuLanguage", nullptr);
+    item(mnuSettings, mnuSystem, "mnuSystem", nullptr);
+    item(mnuSettings, mnuReportSetup, "mnuReportSetup", nullptr);
 
-    menu(mnuProfileEdit, "mnuProfileEdit", QStringLiteral("Profile Editing"));
-    auto edit = [&](QAction*& action, const char* name, const QString& caption,
-                    void (PageProtocol::*member)()) {
-        item(mnuProfileEdit, action, name, caption, nullptr);
+    menu(mnuProfileEdit, "mnuProfileEdit");
+    auto edit = [&](QAction*& action, const char* name, void (PageProtocol::*member)()) {
+        item(mnuProfileEdit, action, name, nullptr);
         connect(action, &QAction::triggered, this, [this, member] { relay(member); });
     };
-    edit(mnuDeleteProfile, "mnuDeleteProfile", QStringLiteral("Delete Segment/Profile"),
-         &PageProtocol::btnDeleteMotion);
-    edit(mnuInsertProfile, "mnuInsertProfile", QStringLiteral("Insert Segment/Profile"),
-         &PageProtocol::btnInsertMotion);
-    edit(mnuBreakApart, "mnuBreakApart", QStringLiteral("Break Apart Profile"),
-         &PageProtocol::btnBreakApart);
-    edit(mnuCopySegs, "mnuCopySegs", QStringLiteral("Copy Selected Segments"),
-         &PageProtocol::btnCopySegs);
-    edit(mnuPasteSegs, "mnuPasteSegs", QStringLiteral("Paste Before Selected Segment"),
-         &PageProtocol::btnPasteSegs);
-    edit(mnuPasteEnd, "mnuPasteEnd", QStringLiteral("Paste At End of Profile"),
-         &PageProtocol::btnPasteEnd);
+    edit(mnuDeleteProfile, "mnuDeleteProfile", &PageProtocol::btnDeleteMotion);
+    edit(mnuInsertProfile, "mnuInsertProfile", &PageProtocol::btnInsertMotion);
+    edit(mnuBreakApart, "mnuBreakApart", &PageProtocol::btnBreakApart);
+    edit(mnuCopySegs, "mnuCopySegs", &PageProtocol::btnCopySegs);
+    edit(mnuPasteSegs, "mnuPasteSegs", &PageProtocol::btnPasteSegs);
+    edit(mnuPasteEnd, "mnuPasteEnd", &PageProtocol::btnPasteEnd);
 
-    menu(mnuAbout, "mnuAbout", QStringLiteral("About"));
-    item(mnuAbout, mnuVersion, "mnuVersion", QStringLiteral("Version and Links"), nullptr);
+    menu(mnuAbout, "mnuAbout");
+    item(mnuAbout, mnuVersion, "mnuVersion", nullptr);
 }
 
 void PnMDIForm::buildToolbar() {
@@ -253,18 +247,19 @@ void PnMDIForm::buildStrip() {
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     MDIControls->setPalette(grey);
 
-    auto button = [this](QPushButton*& b, const char* name, const QString& caption, double left) {
-        b = new QPushButton(caption, MDIControls);
+    auto button = [this](QPushButton*& b, const char* name, double left) {
+        b = new QPushButton(QString::fromUtf8(EnglishTextOf(PnMDIFormTexts, name)), MDIControls);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(TwipsToPixels(left), TwipsToPixels(ButtonTop), TwipsToPixels(ButtonWidth),
                        TwipsToPixels(ButtonHeight));
     };
-    button(btnPrevious, "btnPrevious", QStringLiteral("Previous"), DesignedPreviousLeft);
-    button(btnNext, "btnNext", QStringLiteral("Next"), DesignedNextLeft);
+    button(btnPrevious, "btnPrevious", DesignedPreviousLeft);
+    button(btnNext, "btnNext", DesignedNextLeft);
     connect(btnPrevious, &QPushButton::clicked, this, &PnMDIForm::btnPrevious_Click);
     connect(btnNext, &QPushButton::clicked, this, &PnMDIForm::btnNext_Click);
 
-    Presslbl = new QLabel(QStringLiteral("Press F1 for Help"), MDIControls);
+    Presslbl =
+        new QLabel(QString::fromUtf8(EnglishTextOf(PnMDIFormTexts, "Presslbl")), MDIControls);
     Presslbl->setObjectName(QStringLiteral("Presslbl"));
     Presslbl->setAlignment(Qt::AlignCenter);
 }

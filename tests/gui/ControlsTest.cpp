@@ -16,14 +16,14 @@
 #include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/State.h"
-#include "results/controls/AllDialogs.h"
-#include "results/controls/CenterForm.h"
-#include "results/controls/Charts.h"
-#include "results/controls/DateField.h"
-#include "results/controls/MessageBoxes.h"
-#include "results/controls/NumberField.h"
-#include "results/controls/Twips.h"
-#include "results/controls/YesNoField.h"
+#include "controls/AllDialogs.h"
+#include "controls/CenterForm.h"
+#include "controls/Charts.h"
+#include "controls/DateField.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
+#include "controls/Twips.h"
+#include "controls/YesNoField.h"
 
 using namespace veldrin;
 

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "results/controls/NumberField.h"
+#include "controls/NumberField.h"
 
 namespace veldrin::testing {
 

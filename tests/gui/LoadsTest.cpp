@@ -27,7 +27,7 @@
 #include "loads/ElementEditors.h"
 #include "loads/ForceEditor.h"
 #include "loads/LoadEditor.h"
-#include "results/controls/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 
 using namespace veldrin;
 using veldrin::testing::ModalWatch;

@@ -16,7 +16,7 @@
 #include "profile/AllWhichisup.h"
 #include "profile/PnAuCarrier.h"
 #include "profile/pnTwoDual.h"
-#include "results/controls/NumberField.h"
+#include "controls/NumberField.h"
 
 using namespace veldrin;
 using namespace veldrin::testing;

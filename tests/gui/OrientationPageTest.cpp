@@ -19,7 +19,7 @@
 #include "profile/PnAuCarrier.h"
 #include "profile/RezurLoadOrient.h"
 #include "profile/pnTwoDual.h"
-#include "results/controls/NumberField.h"
+#include "controls/NumberField.h"
 
 using namespace veldrin;
 using namespace veldrin::testing;

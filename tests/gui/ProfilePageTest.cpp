@@ -22,9 +22,9 @@
 #include "profile/AllBasPrf.h"
 #include "profile/AllDwell.h"
 #include "profile/ProfileDialogs.h"
-#include "results/controls/Charts.h"
-#include "results/controls/NumberField.h"
-#include "results/controls/Twips.h"
+#include "controls/Charts.h"
+#include "controls/NumberField.h"
+#include "controls/Twips.h"
 
 using namespace veldrin;
 using veldrin::testing::Dwell;

@@ -9,7 +9,7 @@
 #include "core/Common.h"
 #include "core/State.h"
 #include "results/ViewMotion.h"
-#include "results/controls/Charts.h"
+#include "controls/Charts.h"
 #include "results/pnWhyFailed.h"
 #include "results/rezurActuatorSpecs.h"
 

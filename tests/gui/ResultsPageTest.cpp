@@ -11,8 +11,8 @@
 #include "core/ApplicationFile.h"
 #include "results/RezurResults.h"
 #include "results/ViewMotion.h"
-#include "results/controls/Charts.h"
-#include "results/controls/ReportPrinter.h"
+#include "controls/Charts.h"
+#include "controls/ReportPrinter.h"
 #include "results/pnWhyFailed.h"
 #include "results/rezurActuatorSpecs.h"
 

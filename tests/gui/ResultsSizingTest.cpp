@@ -14,7 +14,7 @@
 #include "core/db/InstallationFile.h"
 #include "results/RezurResults.h"
 #include "results/ViewMotion.h"
-#include "results/controls/Charts.h"
+#include "controls/Charts.h"
 #include "results/pnWhyFailed.h"
 #include "results/rezurActuatorSpecs.h"
 #include "tests/core/SizingApplication.h"
@@ -27,8 +27,6 @@ using veldrin::testing::RowIndexes;
 using veldrin::testing::RowTexts;
 
 namespace {
-
-constexpr int ProfileStep = 20;
 
 const QString InstallationFile =
     QString::fromLatin1(InstallationFileName.data(), InstallationFileName.size());

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "results/controls/RibbonButton.h"
+#include "controls/RibbonButton.h"
 
 using namespace veldrin;
 

@@ -19,11 +19,11 @@
 #include "core/TextIds.h"
 #include "profile/AllBasPrf.h"
 #include "profile/AllDwell.h"
-#include "results/controls/Charts.h"
-#include "results/controls/FrenchCaptions.h"
-#include "results/controls/MessageBoxes.h"
-#include "results/controls/NumberField.h"
-#include "results/controls/YesNoField.h"
+#include "controls/Charts.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
+#include "controls/YesNoField.h"
 
 using namespace veldrin;
 using veldrin::testing::Click;

@@ -13,8 +13,8 @@
 
 #include "core/Common.h"
 #include "core/State.h"
-#include "results/controls/AllDialogs.h"
-#include "results/controls/MessageBoxes.h"
+#include "controls/AllDialogs.h"
+#include "controls/MessageBoxes.h"
 #include "shell/LogoDiscl.h"
 #include "shell/PnMDIForm.h"
 #include "shell/api/PageProtocol.h"

@@ -1,4 +1,4 @@
-#include "results/controls/YesNoField.h"
+#include "controls/YesNoField.h"
 
 namespace veldrin {
 

@@ -1,4 +1,4 @@
-#include "results/controls/FrenchTips.h"
+#include "controls/FrenchTips.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "results/controls/ReportPrinter.h"
+#include "controls/ReportPrinter.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "results/controls/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 
 #include "core/ApplicationFile.h"
 

@@ -1,4 +1,4 @@
-#include "results/controls/FrenchCaptions.h"
+#include "controls/FrenchCaptions.h"
 
 #include <QAbstractButton>
 #include <QAction>

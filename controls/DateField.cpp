@@ -1,4 +1,4 @@
-#include "results/controls/DateField.h"
+#include "controls/DateField.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "results/controls/AnswerScript.h"
+#include "controls/AnswerScript.h"
 
 namespace veldrin {
 

@@ -1,4 +1,4 @@
-#include "results/controls/AllDialogs.h"
+#include "controls/AllDialogs.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include "results/controls/ReportPrinter.h"
+#include "controls/ReportPrinter.h"
 
 namespace veldrin {
 

@@ -21,7 +21,7 @@
 #include <QString>
 #include <exception>
 
-#include "results/controls/AnswerScript.h"
+#include "controls/AnswerScript.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "results/controls/Charts.h"
+#include "controls/Charts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

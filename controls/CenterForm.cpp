@@ -1,4 +1,4 @@
-#include "results/controls/CenterForm.h"
+#include "controls/CenterForm.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "core/Common.h"
-#include "results/controls/Twips.h"
+#include "controls/Twips.h"
 
 namespace veldrin {
 

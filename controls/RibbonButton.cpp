@@ -1,4 +1,4 @@
-#include "results/controls/RibbonButton.h"
+#include "controls/RibbonButton.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "results/controls/NumberField.h"
+#include "controls/NumberField.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
