@@ -15,6 +15,7 @@
 #include "results/RezurResults.h"
 
 // Step 40: accessories.
+#include "results/RezurAcc.h"
 
 // Step 45: switches.
 
@@ -39,7 +40,7 @@ PageTable::PageTable()
           // Step 30: results.
           {QStringLiteral("RezurResults"), ResultsStep, MakePage<RezurResults>},
           // Step 40: accessories.
-          {QStringLiteral("RezurAcc"), AccessoryStep, nullptr},
+          {QStringLiteral("RezurAcc"), AccessoryStep, MakePage<RezurAcc>},
           // Step 45: switches.
           {QStringLiteral("RezurSwitches"), SwitchStep, nullptr},
           // Step 80: quote report.
