@@ -18,6 +18,7 @@
 #include "results/RezurAcc.h"
 
 // Step 45: switches.
+#include "results/RezurSwitches.h"
 
 // Step 80: quote report.
 
@@ -42,7 +43,7 @@ PageTable::PageTable()
           // Step 40: accessories.
           {QStringLiteral("RezurAcc"), AccessoryStep, MakePage<RezurAcc>},
           // Step 45: switches.
-          {QStringLiteral("RezurSwitches"), SwitchStep, nullptr},
+          {QStringLiteral("RezurSwitches"), SwitchStep, MakePage<RezurSwitches>},
           // Step 80: quote report.
           {QStringLiteral("AllReport"), QuoteStep, nullptr},
           // Step 90: data report.
