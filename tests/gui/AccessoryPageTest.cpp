@@ -852,6 +852,13 @@ TEST_F(AccessorySizing, ChoicesReachTheOrderCodeOfTheNextSizing) {
     EXPECT_TRUE(without.contains(QLatin1String("HDB ")) && without.contains(QLatin1String("TS2 ")));
     EXPECT_FALSE(without.contains(QLatin1String("SL")) || without.contains(QLatin1String("AL")));
     EXPECT_TRUE(Choice("NoShocks").isChecked());
+
+    // Next leads on to the switch page.
+    Page().btnNext_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Find<RezurAcc>("RezurAcc"), nullptr);
+    EXPECT_EQ(Program().ActivePage()->objectName(), QStringLiteral("RezurSwitches"));
+    EXPECT_EQ(AppData.WizardStep, SwitchStep);
     EXPECT_TRUE(Boxes.Asked.empty());
 }
 
