@@ -21,8 +21,10 @@
 #include "results/RezurSwitches.h"
 
 // Step 80: quote report.
+#include "results/AllReport.h"
 
 // Step 90: data report.
+#include "results/AllData.h"
 
 // Step 100: motion report.
 
@@ -45,9 +47,9 @@ PageTable::PageTable()
           // Step 45: switches.
           {QStringLiteral("RezurSwitches"), SwitchStep, MakePage<RezurSwitches>},
           // Step 80: quote report.
-          {QStringLiteral("AllReport"), QuoteStep, nullptr},
+          {QStringLiteral("AllReport"), QuoteStep, MakePage<AllReport>},
           // Step 90: data report.
-          {QStringLiteral("AllData"), DataStep, nullptr},
+          {QStringLiteral("AllData"), DataStep, MakePage<AllData>},
           // Step 100: motion report.
           {QStringLiteral("PrintMotion"), MotionReportStep, nullptr},
           // Step 110: loads report.
