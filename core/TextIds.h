@@ -378,6 +378,18 @@ inline constexpr TextId AllReportTexts[] = {
     {"AllReport", 309, "Sizing Report"},
 };
 
+/// The sizing options dialog (SizingOptions): its caption, labels, yes/no field and button.
+inline constexpr TextId SizingOptionsTexts[] = {
+    {"Displaylbl", 400, "Display the first "}, {"Done", 113, "Done"},
+    {"Matchlbl", 401, "Matching Actuators"},   {"DisplayFailed", 402, "Display Failed Actuators"},
+    {"SizingOptions", 403, "Sorting Options"},
+};
+
+/// The about box (ElAbout): its caption and the caption of its link to the maker's web site.
+inline constexpr TextId ElAboutCaptionText = {"ElAbout", 522, "About Quorvane"};
+inline constexpr TextId ElAboutLinkText = {"ToProduct", 521, "Click to Varnholt Web Site"};
+inline constexpr TextId ElAboutTexts[] = {ElAboutCaptionText, ElAboutLinkText};
+
 /// One window's table of French text ids.
 struct TextTable {
     const char* Window;
@@ -417,6 +429,8 @@ inline std::span<const TextTable> AllTextTables() {
         {"AllTestPrf", AllTestPrfTexts},
         {"AllTestPrf tick caption", AllTestPrfTickTexts},
         {"AllReport", AllReportTexts},
+        {"SizingOptions", SizingOptionsTexts},
+        {"ElAbout", ElAboutTexts},
     };
     return tables;
 }

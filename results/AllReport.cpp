@@ -3,10 +3,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -14,6 +12,7 @@
 #include "controls/CenterForm.h"
 #include "controls/DateField.h"
 #include "controls/FrenchCaptions.h"
+#include "controls/PictureFile.h"
 #include "controls/ReportPrinter.h"
 #include "core/ConfigString.h"
 #include "core/LanguageText.h"
@@ -254,20 +253,7 @@ void AllReport::ReDisplayPrice() {
 }
 
 void AllReport::DisplayLogo() {
-    QImage picture;
-    if (!Settings.LogoFile.isEmpty()) {
-        QImageReader reader(Settings.LogoFile);
-        reader.setAutoTransform(true);
-        picture = reader.read();
-    }
-    if (picture.isNull()) {
-        DistLogo->clear();
-        return;
-    }
-    if (picture.width() > LogoBox.width() || picture.height() > LogoBox.height()) {
-        picture = picture.scaled(LogoBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    DistLogo->setPixmap(QPixmap::fromImage(picture));
+    if (!ShowPictureFile(*DistLogo, Settings.LogoFile, LogoBox)) DistLogo->clear();
 }
 
 void AllReport::Expires_Change(const QDate& date) {

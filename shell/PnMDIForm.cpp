@@ -29,9 +29,13 @@
 #include "core/PneumaticData.h"
 #include "core/State.h"
 #include "core/TextIds.h"
+#include "shell/ElAbout.h"
 #include "shell/LogoDiscl.h"
 #include "shell/SettingsFile.h"
+#include "shell/SizingOptions.h"
+#include "shell/SystemSettings.h"
 #include "shell/api/PageProtocol.h"
+#include "shell/reportSetup.h"
 
 namespace veldrin {
 namespace {
@@ -177,9 +181,9 @@ void PnMDIForm::buildMenus() {
     item(mnuProgramFlow, mnuSizing, "mnuSizing", &PnMDIForm::mnuSizing_Click);
 
     menu(mnuSettings, "mnuSettings");
-    item(mnuSettings, mnuLanguage, "mnuLanguage", nullptr);
-    item(mnuSettings, mnuSystem, "mnuSystem", nullptr);
-    item(mnuSettings, mnuReportSetup, "mnuReportSetup", nullptr);
+    item(mnuSettings, mnuLanguage, "mnuLanguage", &PnMDIForm::mnuLanguage_Click);
+    item(mnuSettings, mnuSystem, "mnuSystem", &PnMDIForm::mnuSystem_Click);
+    item(mnuSettings, mnuReportSetup, "mnuReportSetup", &PnMDIForm::mnuReportSetup_Click);
 
     menu(mnuProfileEdit, "mnuProfileEdit");
     auto edit = [&](QAction*& action, const char* name, void (PageProtocol::*member)()) {
@@ -194,7 +198,7 @@ void PnMDIForm::buildMenus() {
     edit(mnuPasteEnd, "mnuPasteEnd", &PageProtocol::btnPasteEnd);
 
     menu(mnuAbout, "mnuAbout");
-    item(mnuAbout, mnuVersion, "mnuVersion", nullptr);
+    item(mnuAbout, mnuVersion, "mnuVersion", &PnMDIForm::mnuVersion_Click);
 }
 
 void PnMDIForm::buildToolbar() {
@@ -624,5 +628,39 @@ void PnMDIForm::mnuPrintSetup_Click() {
 }
 
 void PnMDIForm::mnuExit_Click() { close(); }
+
+// ---------------------------------------------------------------------------------------------
+// Settings dialogs and the about box
+
+void PnMDIForm::mnuReportSetup_Click() {
+    {
+        reportSetup dialog(*this, this);
+        dialog.exec();
+    }
+    relay(&PageProtocol::DisplayLogo);
+}
+
+void PnMDIForm::mnuLanguage_Click() {
+    // One currency dialog at a time: choosing Monetary again brings it to the front.
+    if (auto* open = findChild<SystemSettings*>(QString(), Qt::FindDirectChildrenOnly)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new SystemSettings(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &PnMDIForm::programEnded, dialog, &QWidget::close);
+    dialog->show();
+}
+
+void PnMDIForm::mnuSystem_Click() {
+    SizingOptions dialog(this);
+    dialog.exec();
+}
+
+void PnMDIForm::mnuVersion_Click() {
+    ElAbout dialog(this);
+    dialog.exec();
+}
 
 }  // namespace veldrin

@@ -88,6 +88,12 @@ public:
     void mnuPrintSetup_Click();
     void mnuPrint_Click();
     void mnuExit_Click();
+    /// Program Settings and About: the report setup dialog (then DisplayLogo on the page shown),
+    /// the currency dialog (not modal, one at a time), the sizing options and the about box.
+    void mnuReportSetup_Click();
+    void mnuLanguage_Click();
+    void mnuSystem_Click();
+    void mnuVersion_Click();
     void ElToolbar_ButtonClick(const QString& key);
     /// Relays Cut to the profile page; no menu item or button calls it.
     void btnCutSegs();

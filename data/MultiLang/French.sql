@@ -244,3 +244,17 @@ INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
     (266, 'Option'),
     (322, 'Description'),
     (309, 'Rapport de dimensionnement');
+
+-- The sizing options dialog (113 is the Done of other windows too).
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (400, 'Afficher les '),
+    (401, 'premiers vérins retenus'),
+    (402, 'Afficher les vérins refusés'),
+    (403, 'Options de tri');
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (113, 'Terminé');
+
+-- The about box.
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (522, 'À propos de Quorvane'),
+    (521, 'Cliquez pour visiter le site Web de Varnholt');

@@ -1,0 +1,89 @@
+#include "shell/SystemSettings.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "controls/NumberField.h"
+#include "core/State.h"
+
+namespace veldrin {
+namespace {
+
+// Currency units per US dollar. A rate of 0 would price every actuator at nothing.
+constexpr double LowestRate = 0.001;
+constexpr double HighestRate = 9000000000.0;
+
+}  // namespace
+
+SystemSettings::SystemSettings(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SystemSettings"));
+    setWindowTitle(QStringLiteral("Language and Monetary"));
+    setModal(false);
+
+    Frame1 = new QGroupBox(QStringLiteral("Monetary"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Monetary = new QLineEdit(QStringLiteral("US Dollar"), Frame1);
+    Monetary->setObjectName(QStringLiteral("Monetary"));
+    Label1 = new QLabel(QStringLiteral("1 US Dollar ="), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Equiv = new NumberField(Frame1);
+    Equiv->setObjectName(QStringLiteral("Equiv"));
+    Equiv->setDecimals(3);
+    Equiv->setRange(LowestRate, HighestRate);
+    Equiv->setValue(1.0);
+    // Wide enough for the highest rate with its decimals.
+    Equiv->setMinimumWidth(
+        Equiv->fontMetrics().horizontalAdvance(QStringLiteral("9000000000.000")) + 16);
+    auto* money = new QGridLayout(Frame1);
+    money->addWidget(Monetary, 0, 0, 1, 2);
+    money->addWidget(Label1, 1, 0);
+    money->addWidget(Equiv, 1, 1);
+
+    Frame2 = new QGroupBox(QStringLiteral("Language"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    FrenchLanguage = new QRadioButton(QStringLiteral("French"), Frame2);
+    FrenchLanguage->setObjectName(QStringLiteral("FrenchLanguage"));
+    EnglishLanguage = new QRadioButton(QStringLiteral("English"), Frame2);
+    EnglishLanguage->setObjectName(QStringLiteral("EnglishLanguage"));
+    auto* languages = new QVBoxLayout(Frame2);
+    languages->addWidget(FrenchLanguage);
+    languages->addWidget(EnglishLanguage);
+
+    Done = new QPushButton(QStringLiteral("Done"), this);
+    Done->setObjectName(QStringLiteral("Done"));
+    Done->setAutoDefault(false);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(Frame1, 1);
+    frames->addWidget(Frame2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(frames);
+    layout->addWidget(Done, 0, Qt::AlignHCenter);
+
+    connect(Equiv, &NumberField::valueChanged, this, &SystemSettings::Equiv_Change);
+    connect(Monetary, &QLineEdit::textChanged, this, &SystemSettings::Monetary_Change);
+    connect(Done, &QPushButton::clicked, this, &QDialog::close);
+
+    Form_Load();
+}
+
+SystemSettings::~SystemSettings() = default;
+
+void SystemSettings::Form_Load() {
+    // Only English is shown: in French neither option is selected.
+    if (Settings.Language == QLatin1String("English")) EnglishLanguage->setChecked(true);
+    Equiv->setValue(Settings.ExchangeRate);
+    Monetary->setText(Settings.CurrencyName);
+}
+
+void SystemSettings::Equiv_Change(double rate) { Settings.ExchangeRate = static_cast<float>(rate); }
+
+void SystemSettings::Monetary_Change(const QString& name) { Settings.CurrencyName = name; }
+
+}  // namespace veldrin
