@@ -79,10 +79,14 @@ public:
         m_build.Rows.push_back(std::move(item));
     }
 
-    /// After the rows of a segment.
-    void EndSegment(const ProfileSegment& s) {
+    /// After the rows of a segment that starts at `v0`. A motion counts the acceleration of its
+    /// acceleration phase; any other segment counts its own only when it speeds up, so that the
+    /// pieces of a broken-apart motion count what the motion did and not its stop.
+    void EndSegment(const ProfileSegment& s, float v0) {
         AppData.StrokeUsed = std::max(AppData.StrokeUsed, std::fabs(m_position));
-        m_largestAccel = std::max(m_largestAccel, std::fabs(s.Accel));
+        if (s.IsMotion || std::fabs(s.FinalVelocity) > std::fabs(v0)) {
+            m_largestAccel = std::max(m_largestAccel, std::fabs(s.Accel));
+        }
     }
 
     /// The chart table, the summaries, the total time and the table into CandidateCurves(0).
@@ -173,9 +177,10 @@ ProfileBuild BuildTheoreticalProfile() {
         if (s.IsMotion) {
             AddMotion(table, i, v0);
         } else {
-            table.AddRow(i, s.MoveTime, s.SegmentDistance, s.FinalVelocity, s.Accel, false, false);
+            // A piece's velocity is checked as a motion's peak is: no segment may exceed the limit.
+            table.AddRow(i, s.MoveTime, s.SegmentDistance, s.FinalVelocity, s.Accel, true, false);
         }
-        table.EndSegment(s);
+        table.EndSegment(s, v0);
     }
     return table.Finish();
 }

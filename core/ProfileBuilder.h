@@ -23,7 +23,8 @@
 // unless the motion follows a piece of a broken-apart motion.
 //
 // Checks of every row, each marking the row "!" in its Error column:
-// - velocity limit (acceleration rows): a peak velocity above 100 in/s (2540 mm/s in Metric);
+// - velocity limit (a motion's acceleration row, and the row of a dwell or piece): a velocity
+//   above 100 in/s (2540 mm/s in Metric);
 // - stroke: a position, rounded to 3 decimals, above the stroke or below 0;
 // - sign: the row's velocity and the velocity of the row before it are of opposite signs;
 // - a motion whose values make no move (ComputeMoveKinematics says it is not valid: a move time of
@@ -75,7 +76,9 @@ struct ProfileBuild {
     /// stays empty. An empty profile has the one row "dummy", 0, 0.
     std::vector<ChartRow> Chart;
     QString SpeedText;  // the largest speed of any row, ".0"
-    QString AccelText;  // the largest acceleration of any segment, ".0#"
+    /// The largest acceleration of any motion, and of any other segment that speeds up (its end
+    /// velocity above its start velocity in magnitude), ".0#".
+    QString AccelText;
     /// The messages of the checks, in the order they were found.
     QStringList Messages;
     bool VelocityError = false;  // message 2 or 45 is among the messages

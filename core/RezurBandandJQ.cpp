@@ -533,6 +533,7 @@ void TestCandidate(int CatIndex, int Carrier) {
     int critical = -1;
 
     InchSegment work;
+    float startVelocity = 0;  // in/s: the final velocity of the segment before, 0 for the first
     for (int seg = 0; seg <= LastSegment; ++seg) {
         ToInch(Segments.at(static_cast<std::size_t>(seg)), metric, work);
         ProfileSegment& s = work.s;
@@ -561,6 +562,14 @@ void TestCandidate(int CatIndex, int Carrier) {
                 res.Passed = false;
                 res.ProfileError = NotValidProfile;
             }
+        } else {
+            // A dwell, or a piece of a broken-apart motion, tested as the part of its motion it
+            // stands for: a piece that speeds up brings its own acceleration (signed like its
+            // motion's), the others keep the latest one; the cushion, the shock absorber and the
+            // stopping force see its faster end. A dwell starts and ends at rest.
+            if (std::fabs(s.FinalVelocity) > std::fabs(startVelocity)) accel = s.Accel;
+            s.MaxVelocity = std::fabs(s.FinalVelocity) >= std::fabs(startVelocity) ? s.FinalVelocity
+                                                                                   : startVelocity;
         }
 
         // The acceleration check compares magnitudes: reverse moves accelerate negatively.
@@ -574,20 +583,27 @@ void TestCandidate(int CatIndex, int Carrier) {
         const SegmentLoads loads = LoadSteps(res, row, ratings, work, accel, out);
         transverse = std::max({transverse, loads.forces[1], loads.forces[2]});
 
-        // Rows of the motion table, and the velocity tested: capped at the limit, sign kept.
-        float tested = s.MaxVelocity;
+        // Rows of the motion table, and the velocity tested: capped at the limit, sign kept. A
+        // dwell or a piece is rowed with its own time, end velocity and distance.
+        const auto capped = [](float v) {
+            return std::copysign(std::min(std::fabs(v), VelocityLimit), v);
+        };
+        float tested = 0;
         if (s.IsMotion) {
             if (move.Valid) {
-                tested = std::copysign(std::min(std::fabs(tested), VelocityLimit), tested);
+                tested = capped(s.MaxVelocity);
                 total += AddMoveRows(curve, move, tested, s.MoveDistance, decel, out, seg);
-                if (tested > peak) {
-                    peak = tested;
-                    res.PeakVelocity = out.Length(tested);
-                }
             }
         } else {
-            total += AddRow(curve, s.MoveTime, 0, 0, seg);
+            tested = capped(s.FinalVelocity);
+            total +=
+                AddRow(curve, s.MoveTime, out.Length(tested), out.Length(s.SegmentDistance), seg);
         }
+        if (tested > peak) {
+            peak = tested;
+            res.PeakVelocity = out.Length(tested);
+        }
+        startVelocity = s.FinalVelocity;
 
         // Air consumption: the largest of the segments, scfm (English) or sccm (Metric).
         const double flow = area * tested * 60;  // in^3/min

@@ -25,14 +25,19 @@ namespace veldrin {
 ///   "Not a Valid profile" in ProfileError), the cushion energy and the shock absorber, the loads
 ///   and moments of every element against the ratings (Force, Moment, ForceValues, MomentValues),
 ///   the shock and cushion mount checks, the load and moment combination factors
-///   (LoadFactorMessage), the air consumption (SweepVolume) and the peak velocity;
+///   (LoadFactorMessage), the air consumption (SweepVolume) and the peak velocity. A dwell or a
+///   piece of a broken-apart motion is tested as the part of its motion it stands for: a piece
+///   that speeds up sets the acceleration of the tests to its own Accel, any other keeps the
+///   latest one; its end velocity is its tested velocity (capped as a move's) and its faster end
+///   the speed of the cushion and shock tests;
 /// - the critical segment, the one with the largest combination of factors (first of equals):
 ///   the result ends with that segment's values (AppData.CriticalSegment and the result's own
 ///   CriticalSegment name it), while Passed and the verdict texts keep what the whole profile
 ///   found: a failure in any segment stands;
 /// - after the segments: the tube supports for the largest transverse load of the profile, the
 ///   motion table (into the result's Curve and into CandidateCurves(CatIndex), which is resized to
-///   end at CatIndex) and CycleTime, rounded to 0.1 s.
+///   end at CatIndex; a dwell or a piece gives one row with its own time, end velocity and
+///   distance) and CycleTime, rounded to 0.1 s.
 /// Writes back into Segments the computed MaxVelocity of every valid move given by time and the
 /// MoveTime of every valid move given by speed; the user's own inputs are not changed. A copy of
 /// the result as it stood after its critical segment is left in CurrentResult.

@@ -351,6 +351,14 @@ inline constexpr TextId ViewMotionVelocityAxisText = {"Profile velocity axis", 3
 inline constexpr TextId ViewMotionAxisTexts[] = {ViewMotionTimeAxisText,
                                                  ViewMotionVelocityAxisText};
 
+/// The insert command's choice (InsertWhat): its question and its three buttons.
+inline constexpr TextId InsertWhatTexts[] = {
+    {"Insertlbl", 418, "Insert What?"},
+    {"Choose_0", 258, "Profile"},
+    {"Choose_1", 295, "Segment"},
+    {"Choose_2", 118, "Dwell"},
+};
+
 /// One window's table of French text ids.
 struct TextTable {
     const char* Window;
@@ -387,6 +395,7 @@ inline std::span<const TextTable> AllTextTables() {
         {"rezurActuatorSpecs charts", rezurActuatorSpecsChartTexts},
         {"ViewMotion", ViewMotionTexts},
         {"ViewMotion chart", ViewMotionAxisTexts},
+        {"InsertWhat", InsertWhatTexts},
     };
     return tables;
 }

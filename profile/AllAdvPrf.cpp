@@ -1,6 +1,5 @@
 #include "profile/AllAdvPrf.h"
 
-#include <QAction>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,8 +17,10 @@
 #include "core/NumberText.h"
 #include "core/PneumaticData.h"
 #include "core/ProfileBuilder.h"
+#include "core/ProfileEditing.h"
 #include "core/State.h"
 #include "core/TextIds.h"
+#include "profile/InsertWhat.h"
 #include "profile/SegmentDialogs.h"
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
@@ -304,8 +305,6 @@ void AllAdvPrf::Form_Load() {
 
     FormLoading = false;
     m_shell.UpdateMenus();
-    // The page has no editing commands for the Profile Editing menu's entries.
-    for (QAction* entry : m_shell.ProfileEditMenu().actions()) entry->setEnabled(false);
 
     ClickedItem = 0;
     ItemClicked = false;
@@ -379,14 +378,17 @@ void AllAdvPrf::AddSegment(const ProfileDialog& dialog) {
     EditMode = false;
     dialog(*this);
     BuildProfile();
-    // The new segment's loads: the previous segment's, or edited in the loads list, which
-    // starts from them. A cancelled addition has no loads step.
-    if (UsePreviousLoads && LastSegment >= 1) {
-        if (!ProfileCancelled) CopyPreviousLoads();
-    } else if (!ProfileCancelled) {
-        EditPreviousLoads();
-    }
+    // A cancelled addition has no loads step.
+    if (!ProfileCancelled) NewSegmentLoads(LastSegment - 1);
     ProfileCancelled = false;
+}
+
+void AllAdvPrf::NewSegmentLoads(int previous) {
+    if (UsePreviousLoads && previous >= 0) {
+        CopyLoadsFrom(previous);
+    } else {
+        EditLoadsFrom(previous);
+    }
 }
 
 void AllAdvPrf::EditMotion_Click() {
@@ -423,18 +425,124 @@ void AllAdvPrf::TestProfile_Click() {
     PrData->viewport()->update();
 }
 
-void AllAdvPrf::CopyPreviousLoads() {
-    if (LastSegment < 1) return;
+void AllAdvPrf::CopyLoadsFrom(int previous) {
+    if (previous < 0 || previous >= LastSegment) return;
     ProfileSegment& last = Segments[static_cast<std::size_t>(LastSegment)];
-    const ProfileSegment& previous = Segments[static_cast<std::size_t>(LastSegment) - 1];
-    last.LoadList = previous.LoadList;
-    last.LoadCount = previous.LoadCount;
+    const ProfileSegment& from = Segments[static_cast<std::size_t>(previous)];
+    last.LoadList = from.LoadList;
+    last.LoadCount = from.LoadCount;
 }
 
-void AllAdvPrf::EditPreviousLoads() {
-    CopyPreviousLoads();
+void AllAdvPrf::EditPreviousLoads() { EditLoadsFrom(LastSegment - 1); }
+
+void AllAdvPrf::EditLoadsFrom(int previous) {
+    CopyLoadsFrom(previous);
     LoadSegment = LastSegment;
     if (const ProfileDialog& dialog = ProfileDialogs().AllLoading) dialog(*this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Profile Editing commands
+
+void AllAdvPrf::btnDeleteMotion() {
+    // Asked whether or not a segment is marked; with none marked, OK only rebuilds.
+    if (ShowMessage(this, Messages[46], QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        RemoveMarkedSegments();
+        BuildProfile();
+    }
+    // The builder leaves the table of an empty profile alone.
+    if (LastSegment < 0) ClearTheoreticalProfile();
+    ItemClicked = false;
+}
+
+void AllAdvPrf::btnInsertMotion() {
+    const int insertAt = FirstSelectedSegment();
+    if (insertAt < 0) {
+        ShowMessage(this, Messages[43]);
+    } else if (ShowMessage(this, Messages[47], QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok) {
+        InsertBefore(insertAt);
+    }
+    BuildProfile();
+    ClearCurrentRow();
+    PrData->viewport()->update();
+    ItemClicked = false;
+}
+
+void AllAdvPrf::InsertBefore(int insertAt) {
+    CurLoad = NoInsertChoice;
+    {
+        InsertWhat choice(this);
+        choice.exec();
+    }
+    // "Profile" and "Segment" insert a motion, "Dwell" a dwell; closed without a choice, the
+    // dialog inserts nothing.
+    const ProfileDialogTable& dialogs = ProfileDialogs();
+    const ProfileDialog* dialog = nullptr;
+    if (CurLoad == 0 || CurLoad == 1) dialog = &dialogs.AllBasPrf;
+    if (CurLoad == 2) dialog = &dialogs.AllDwell;
+    if (!dialog || !*dialog) return;
+
+    // The dialog appends the new segment; while it is open it knows the segment it will follow
+    // (the one before the insertion point) and offers the whole stroke.
+    const int before = LastSegment;
+    EditMode = false;
+    InsertingSegments = true;
+    (*dialog)(*this);
+    InsertingSegments = false;
+    if (ProfileCancelled) {
+        ProfileCancelled = false;
+        return;
+    }
+    if (LastSegment != before + 1) return;
+    // Its loads come from the segment it will follow; before segment 0 it is a first segment.
+    NewSegmentLoads(insertAt - 1);
+    MoveLastSegmentTo(insertAt);
+}
+
+void AllAdvPrf::btnBreakApart() {
+    if (ShowMessage(this, Messages[48], QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        ClearCurrentRow();
+        BreakApartMarkedMotions();  // from the table as this page last built it
+        BuildProfile();
+        PrData->viewport()->update();
+    }
+    ItemClicked = false;
+}
+
+void AllAdvPrf::btnCopySegs() {
+    CopyProfileToClipboard();
+    ItemClicked = false;
+}
+
+void AllAdvPrf::btnCutSegs() { btnCopySegs(); }
+
+void AllAdvPrf::btnPasteSegs() { PasteBlock(); }
+
+void AllAdvPrf::btnPasteEnd() {
+    ClearMarks();
+    // A paste that does not happen still shows and counts the marks it cleared.
+    if (!PasteBlock() && LastSegment >= 0) {
+        SelectedCount = MarkedSegments();
+        ApplyButtonRule();
+        ShowSelection();
+    }
+}
+
+bool AllAdvPrf::PasteBlock() {
+    const PasteOutcome outcome = PasteClipboardBlock();
+    if (outcome == PasteOutcome::Refused) ShowMessage(this, Messages[49]);
+    if (outcome == PasteOutcome::Pasted) {
+        BuildProfile();
+        ClearCurrentRow();
+        PrData->viewport()->update();
+    }
+    ItemClicked = false;
+    return outcome == PasteOutcome::Pasted;
+}
+
+void AllAdvPrf::ClearCurrentRow() {
+    PrData->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -531,7 +639,7 @@ void AllAdvPrf::ApplyListClick() {
     const CandidateCurve& table = CandidateCurves[0];
     const int r = ClickedItem;
     if (r < 1 || r > std::min(table.RowCount, PrData->topLevelItemCount())) return;
-    PrData->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    ClearCurrentRow();
 
     // Toggle the clicked row's segment; its rows lie at most two either side of the row.
     const int k = table.Segment[static_cast<std::size_t>(r)];

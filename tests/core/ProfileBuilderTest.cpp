@@ -30,16 +30,7 @@ ProfileSegment Dwell(float time, float accel = 0) {
     return s;
 }
 
-/// A piece of a broken-apart motion.
-ProfileSegment Piece(float time, float finalVelocity, float distance, float accel) {
-    ProfileSegment s;
-    s.AccDecOrConstDist = 2.0f;
-    s.MoveTime = time;
-    s.FinalVelocity = finalVelocity;
-    s.SegmentDistance = distance;
-    s.Accel = accel;
-    return s;
-}
+using fixture::Piece;
 
 struct Row {
     double time, velocity, position;
@@ -300,6 +291,21 @@ TEST_F(ProfileBuilderTest, VelocityLimitIsOneHundredInchesOrItsMillimetres) {
         EXPECT_EQ(build.Messages,
                   c.fails ? QStringList{Messages[2] + QStringLiteral("0")} : QStringList{});
     }
+}
+
+TEST_F(ProfileBuilderTest, PiecesAreHeldToTheVelocityLimitAndCountOnlyWhenSpeedingUp) {
+    // The pieces of a move to 120 in/s and back, then of one to 100 in/s (which passes).
+    AppData.Stroke = 500;
+    Profile({Piece(1, 120, 60, 120), Piece(0.01f, 0, 0, -12000), Piece(1, 100, 50, 100),
+             Piece(0.01f, 0, 0, -10000)});
+    const ProfileBuild build = BuildTheoreticalProfile();
+    EXPECT_EQ(Errors(build), (std::vector<QString>{"!", "", "", ""}));
+    EXPECT_EQ(build.Messages, QStringList{Messages[2] + QStringLiteral("0")});
+    EXPECT_TRUE(build.VelocityError);
+    // The stops slow down: the largest acceleration is the 120 in/s^2 of the first piece.
+    EXPECT_EQ(build.AccelText, QStringLiteral("120.0"));
+    // The list shows every piece's acceleration as stored.
+    EXPECT_EQ(build.Rows[1].Texts[AccelColumn], QStringLiteral("-12000.0 in/s^2"));
 }
 
 TEST_F(ProfileBuilderTest, TwoTooFastMotionsGiveOneMessageAndTwoMarks) {

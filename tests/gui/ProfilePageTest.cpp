@@ -10,6 +10,7 @@
 
 #include "FieldInput.h"
 #include "ModalDialogs.h"
+#include "ProfilePageFixture.h"
 #include "ProfileSegments.h"
 #include "ShellFixture.h"
 #include "core/Common.h"
@@ -27,11 +28,14 @@
 #include "controls/Twips.h"
 
 using namespace veldrin;
+using veldrin::testing::DialogsRestored;
 using veldrin::testing::Dwell;
 using veldrin::testing::ModalWatch;
 using veldrin::testing::Move;
 using veldrin::testing::Piece;
 using veldrin::testing::Press;
+using veldrin::testing::ProfilePageFixture;
+using veldrin::testing::SetProfile;
 using veldrin::testing::ShellTest;
 using veldrin::testing::Type;
 using veldrin::testing::Value;
@@ -60,63 +64,9 @@ LoadElement Weight(float pounds) {
     return e;
 }
 
-void SetProfile(std::vector<ProfileSegment> segments) {
-    Segments = std::move(segments);
-    LastSegment = static_cast<int>(Segments.size()) - 1;
-}
-
-/// Puts the program's profile dialogs back when a test has replaced them.
-struct DialogsRestored {
-    DialogsRestored() : saved(ProfileDialogs()) {}
-    ~DialogsRestored() { ProfileDialogs() = saved; }
-    ProfileDialogTable saved;
-};
-
-/// The main window with the real profile page between test pages for the orientation and
-/// results pages, a stroke of 12 in and the messages the page shows.
-class ProfilePageTest : public ShellTest {
+/// The page's own tests: its controls, its chart and its messages by text.
+class ProfilePageTest : public ProfilePageFixture {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        // The units page, shown at the start, starts a new application: the test's comes after.
-        m_main = &Started();
-        Settings.UnitSystem = QStringLiteral("English");
-        SetUnitLabels();
-        NewApplication();
-        AppData.Stroke = 12;
-        AppData.CyclesPerHour = 30;
-        const std::pair<int, const char*> texts[] = {
-            {2, "Failed Max Velocity cannot exceed 100 in/s( or 2540mm/s)"},
-            {37, "Need to Enter a Profile by adding a profile or a segment"},
-            {38, "Errors in Profile : Check Error Column for Exclamation Points"},
-            {43, "Need to select a segment"},
-            {44, "Exceeding Stroke on Motion"},
-            {45,
-             "Final Velocity cannot start positive and end negative or vice versa at motion, "
-             "move is not valid"},
-            {65, "Number of Cycles must be greater than 0"},
-        };
-        for (const auto& [id, text] : texts) Messages[static_cast<std::size_t>(id)] = text;
-    }
-
-    std::vector<std::pair<QString, int>> TestPages() const override {
-        return {{QStringLiteral("RezurLoadOrient"), 10}, {QStringLiteral("RezurResults"), 30}};
-    }
-
-    /// Opens the profile page on the profile set up, as the Program Flow command does.
-    AllAdvPrf& Open() {
-        m_main->mnuProfile_Click();
-        auto* page = qobject_cast<AllAdvPrf*>(m_main->ActivePage());
-        EXPECT_NE(page, nullptr);
-        m_page = page;
-        return *page;
-    }
-
-    template <class T = QWidget>
-    T* On(const char* name) const {
-        return m_page->findChild<T*>(QLatin1String(name));
-    }
-    QTreeWidget* List() const { return On<QTreeWidget>("PrData"); }
     XYChart* Chart() const { return On<XYChart>("Profile"); }
     QString Text(const char* label) const { return On<QLabel>(label)->text(); }
 
@@ -126,41 +76,14 @@ protected:
         return texts;
     }
 
-    /// Clicks list row `row` (from 1).
-    void ClickRow(int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-        QTreeWidgetItem* item = List()->topLevelItem(row - 1);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, keys,
-                          List()->visualItemRect(item).center());
-    }
-
     /// Clicks the chart at a place of series `series`, given in chart values.
     void ClickChart(int series, double time, double velocity) {
         QTest::mouseClick(Chart()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           Chart()->pointPosition(series, time, velocity));
     }
 
-    std::vector<bool> Marks() const {
-        std::vector<bool> marks;
-        for (int i = 0; i <= LastSegment; ++i) marks.push_back(Segments[i].IsSelected);
-        return marks;
-    }
-
-    std::vector<bool> SelectedRows() const {
-        std::vector<bool> rows;
-        for (int i = 0; i < List()->topLevelItemCount(); ++i) {
-            rows.push_back(List()->topLevelItem(i)->isSelected());
-        }
-        return rows;
-    }
-
-    void PressNext() { QTest::mouseClick(Control("btnNext"), Qt::LeftButton); }
-
     /// Motion (3 rows, series 1), dwell (1 row, series 3), motion (2 rows, series 5).
     static void ThreeSegments() { SetProfile({MoveBySpeed(10, 20, 4), Dwell(2.5f), Move(-10, 1)}); }
-
-    PnMDIForm* m_main = nullptr;
-    QPointer<AllAdvPrf> m_page;
 };
 
 TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
@@ -234,7 +157,7 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_EQ(On<WholeNumberField>("NumberCycles")->text(), QStringLiteral("30"));
     EXPECT_TRUE(Boxes.Asked.empty());
 
-    // Without its dialog, the button that only opens it and the editing commands are off.
+    // Without its dialog, the button that only opens it is off; the editing commands are on.
     EXPECT_TRUE(On<QPushButton>("AddVel")->isEnabled());
     EXPECT_TRUE(On<QPushButton>("AddDwell")->isEnabled());
     EXPECT_FALSE(On<QPushButton>("TestProfile")->isEnabled());
@@ -242,7 +165,7 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_TRUE(Action("mnuProfileEdit")->isEnabled());
     for (const char* entry : {"mnuDeleteProfile", "mnuInsertProfile", "mnuBreakApart",
                               "mnuCopySegs", "mnuPasteSegs", "mnuPasteEnd"}) {
-        EXPECT_FALSE(Action(entry)->isEnabled()) << entry;
+        EXPECT_TRUE(Action(entry)->isEnabled()) << entry;
     }
 }
 
