@@ -157,10 +157,10 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_EQ(On<WholeNumberField>("NumberCycles")->text(), QStringLiteral("30"));
     EXPECT_TRUE(Boxes.Asked.empty());
 
-    // Without its dialog, the button that only opens it is off; the editing commands are on.
+    // Every button opens its dialog, and the editing commands are on.
     EXPECT_TRUE(On<QPushButton>("AddVel")->isEnabled());
     EXPECT_TRUE(On<QPushButton>("AddDwell")->isEnabled());
-    EXPECT_FALSE(On<QPushButton>("TestProfile")->isEnabled());
+    EXPECT_TRUE(On<QPushButton>("TestProfile")->isEnabled());
     EXPECT_TRUE(On<QPushButton>("EditLoad")->isEnabled());
     EXPECT_TRUE(Action("mnuProfileEdit")->isEnabled());
     for (const char* entry : {"mnuDeleteProfile", "mnuInsertProfile", "mnuBreakApart",
