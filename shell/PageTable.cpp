@@ -17,6 +17,7 @@
 // Step 40: accessories.
 
 // Step 45: switches.
+#include "results/RezurSwitches.h"
 
 // Step 80: quote report.
 
@@ -41,7 +42,7 @@ PageTable::PageTable()
           // Step 40: accessories.
           {QStringLiteral("RezurAcc"), AccessoryStep, nullptr},
           // Step 45: switches.
-          {QStringLiteral("RezurSwitches"), SwitchStep, nullptr},
+          {QStringLiteral("RezurSwitches"), SwitchStep, MakePage<RezurSwitches>},
           // Step 80: quote report.
           {QStringLiteral("AllReport"), QuoteStep, nullptr},
           // Step 90: data report.

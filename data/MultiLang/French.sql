@@ -221,3 +221,13 @@ INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
     (113, 'Terminé'),
     (332, 'Temps'),
     (386, 'Vitesse');
+
+-- The motion animation (222 is followed by " 1 inch" or " 100 mm").
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (327, 'Tester le profil'),
+    (70, 'Démarrer'),
+    (319, 'Arrêter'),
+    (123, 'Temps écoulé'),
+    (222, 'Une graduation vaut');
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (113, 'Terminé');

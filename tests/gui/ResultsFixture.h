@@ -119,18 +119,19 @@ protected:
     bool Shown(const char* name) const { return !Control(name)->isHidden(); }
     void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
 
-    /// Runs `seen` on the next modal sheet of type Sheet once it is shown, then presses its Done.
+    /// Runs `seen` on the next modal sheet of type Sheet once it is shown, then presses its
+    /// close button (Done unless named).
     template <class Sheet>
-    void WhenSheetShown(std::function<void(Sheet&)> seen) {
+    void WhenSheetShown(std::function<void(Sheet&)> seen, const char* close = "Done") {
         m_sheetWatch = std::make_unique<QTimer>();
         m_sheetWatch->setInterval(5);
-        QObject::connect(m_sheetWatch.get(), &QTimer::timeout, m_sheetWatch.get(), [this, seen] {
+        QObject::connect(m_sheetWatch.get(), &QTimer::timeout, m_sheetWatch.get(), [=, this] {
             auto* sheet = qobject_cast<Sheet*>(QApplication::activeModalWidget());
             if (!sheet) return;
             m_sheetWatch->stop();
             ++SheetsSeen;
             seen(*sheet);
-            QTest::mouseClick(sheet->template findChild<QPushButton*>(QStringLiteral("Done")),
+            QTest::mouseClick(sheet->template findChild<QPushButton*>(QLatin1String(close)),
                               Qt::LeftButton);
         });
         m_sheetWatch->start();
