@@ -97,6 +97,8 @@ InchSegment ToInch(const ProfileSegment& user, bool metric) {
 /// The rows of a shock family in ShockList, in list order, while a CandidateRun is held;
 /// nothing outside a run.
 const std::vector<int>* IndexedShockRows(const QString& family);
+/// The name of shock row k: its family and size ("SA-2").
+QString ShockName(int k);
 
 // ---- cushion energy and shock absorber ------------------------------------------------------
 
@@ -142,7 +144,7 @@ void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const Inch
         const bool fits = judged && shock.Col12 < v && v < shock.Col11 && shock.Col6 <= et &&
                           et <= shock.Col5 && eh <= shock.Col7 && f <= shock.Col8 &&
                           shock.Col10 < we && we < shock.Col9;
-        res.ShockSelected = fits ? shock.Family + NumberText(shock.Size) : Failed;
+        res.ShockSelected = fits ? ShockName(k) : Failed;
 
         res.ShockData[0] = shock.Col8;
         res.Decel = judged ? static_cast<float>((fs - f) / we * MassDivisor / 12) : 0.0f;
@@ -268,6 +270,7 @@ struct LoadSums {
 
 struct CandidateRun::Shared {
     QHash<QString, std::vector<int>> shocks;  // rows of ShockList by family
+    std::vector<QString> shockNames;          // by row of ShockList
     std::vector<LoadSums> segments;           // by segment index
     std::vector<bool> summed;                 // whether segments[i] holds sums
 };
@@ -281,6 +284,12 @@ const std::vector<int>* IndexedShockRows(const QString& family) {
     static const std::vector<int> none;
     const auto found = ActiveRun->shocks.constFind(family);
     return found == ActiveRun->shocks.cend() ? &none : &found.value();
+}
+
+QString ShockName(int k) {
+    if (ActiveRun) return ActiveRun->shockNames.at(static_cast<std::size_t>(k));
+    const ShockEntry& shock = ShockList.at(static_cast<std::size_t>(k));
+    return shock.Family + NumberText(shock.Size);
 }
 
 void SumLoads(const InchSegment& seg, float accel, LoadSums& sums) {
@@ -707,7 +716,9 @@ void TestCandidate(int CatIndex, int Carrier) {
 
 CandidateRun::CandidateRun() : m_shared(std::make_unique<Shared>()) {
     for (int k = 0; k <= ShockCount; ++k) {
-        m_shared->shocks[ShockList.at(static_cast<std::size_t>(k)).Family].push_back(k);
+        const ShockEntry& shock = ShockList.at(static_cast<std::size_t>(k));
+        m_shared->shocks[shock.Family].push_back(k);
+        m_shared->shockNames.push_back(shock.Family + NumberText(shock.Size));
     }
     ActiveRun = m_shared.get();
 }
