@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -114,7 +115,10 @@ private:
     void release() {
         if (m_first) m_first->removeEventFilter(this);
         m_first = nullptr;
-        if (!m_held.updatesEnabled()) m_held.setUpdatesEnabled(true);
+        if (!m_held.updatesEnabled()) {
+            m_held.setUpdatesEnabled(true);
+            QTimer::singleShot(0, &m_held, [held = &m_held] { held->repaint(); });
+        }
     }
 
     QWidget& m_held;
