@@ -116,6 +116,8 @@ private:
         if (m_first) m_first->removeEventFilter(this);
         m_first = nullptr;
         if (!m_held.updatesEnabled()) {
+            // Updates enabled again do not repaint a window exposed while they were held (X11):
+            // it is repainted once the paint under way is done.
             m_held.setUpdatesEnabled(true);
             QTimer::singleShot(0, &m_held, [held = &m_held] { held->repaint(); });
         }
