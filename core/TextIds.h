@@ -363,6 +363,21 @@ inline constexpr TextId AllTestPrfTexts[] = {
 inline constexpr TextId AllTestPrfTickText = {"TickMessage", 222, "One tick is"};
 inline constexpr TextId AllTestPrfTickTexts[] = {AllTestPrfTickText};
 
+/// The quote report (AllReport): its caption and the captions of its labels. The other texts of
+/// the page stay English.
+inline constexpr TextId AllReportTexts[] = {
+    {"DateLbl", 96, "Date:"},
+    {"Filelbl", 326, "File:"},
+    {"Distributorlbl", 112, "Distributor"},
+    {"Customerlbl", 94, "Customer"},
+    {"Quotelbl", 263, "Quote Expires:"},
+    {"Config", 88, "Configurator: "},
+    {"ListPrice", 175, "Price:"},
+    {"Options", 266, "Option"},
+    {"DescriptionList", 322, "Description"},
+    {"AllReport", 309, "Sizing Report"},
+};
+
 /// One window's table of French text ids.
 struct TextTable {
     const char* Window;
@@ -401,6 +416,7 @@ inline std::span<const TextTable> AllTextTables() {
         {"ViewMotion chart", ViewMotionAxisTexts},
         {"AllTestPrf", AllTestPrfTexts},
         {"AllTestPrf tick caption", AllTestPrfTickTexts},
+        {"AllReport", AllReportTexts},
     };
     return tables;
 }

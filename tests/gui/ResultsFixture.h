@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +19,9 @@
 
 #include "ShellFixture.h"
 #include "core/Currency.h"
+#include "core/PneumaticData.h"
 #include "core/State.h"
+#include "core/db/InstallationFile.h"
 
 /// Texts in failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -99,6 +103,16 @@ protected:
         m_sheetWatch.reset();
         m_strayWatch.reset();
         ShellTest::TearDown();
+    }
+
+    /// The build's catalogue database and installation file in the test's program folder.
+    void CopyCatalogue() {
+        const QDir build(QCoreApplication::applicationDirPath());
+        const QString installation =
+            QString::fromLatin1(InstallationFileName.data(), InstallationFileName.size());
+        for (const QString& name : {CatalogueFileName, installation}) {
+            ASSERT_TRUE(QFile::copy(build.filePath(name), FolderFile(name))) << name.toStdString();
+        }
     }
 
     /// The main window, shown, with the results page opened at step `step`.

@@ -564,6 +564,9 @@ TEST_F(SwitchPageAlone, StaysWhileTheOtherPageDoesNotExist) {
     QWidget* page = Open();
     ASSERT_NE(page, nullptr);
     auto& window = *qobject_cast<PnMDIForm*>(page->window());
+    // Neither neighbour in the program.
+    window.Pages().Register({QStringLiteral("AllReport"), QuoteStep, {}});
+    window.Pages().Register({QStringLiteral("RezurAcc"), AccessoryStep, {}});
     window.btnNext_Click();
     window.btnPrevious_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
