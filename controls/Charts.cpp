@@ -194,21 +194,26 @@ void XYChart::rebuild() {
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool first = true;
     std::vector<QLineSeries*> lines;
+    // Each series gets its points in one piece: appended one by one, every point would be a
+    // change of its own for the chart to take in.
+    QList<QPointF> points;
     for (int pair = 0; pair < pairs; ++pair) {
         auto* series = new QLineSeries;
         const auto xColumn = static_cast<std::size_t>(2 * pair);
+        points.clear();
         for (const ChartRow& row : rows()) {
             if (row.Values.size() < xColumn + 2) continue;
             const double x = row.Values[xColumn];
             const double y = row.Values[xColumn + 1];
             if (std::isnan(x) || std::isnan(y)) continue;
-            series->append(x, y);
+            points.append(QPointF(x, y));
             minX = first ? x : std::min(minX, x);
             maxX = first ? x : std::max(maxX, x);
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
             first = false;
         }
+        series->replace(points);
         c->addSeries(series);
         lines.push_back(series);
     }

@@ -13,7 +13,27 @@
 // application entered in either unit system gets the same verdict and the same values. Any
 // unit system text other than "Metric" is taken as English, as SetUnitLabels does.
 
+#include <memory>
+
 namespace veldrin {
+
+/// Lets the candidate tests of one sizing run share what does not depend on the candidate: the
+/// rows of ShockList indexed by shock family, and each segment's load sums. The sizing run holds
+/// one from its catalogue load to its end; without one each test works everything out itself.
+/// While one is held, ShockList and the loads of the segments must not change. The results are
+/// the same either way.
+class CandidateRun final {
+public:
+    CandidateRun();
+    ~CandidateRun();
+    CandidateRun(const CandidateRun&) = delete;
+    CandidateRun& operator=(const CandidateRun&) = delete;
+
+    struct Shared;
+
+private:
+    std::unique_ptr<Shared> m_shared;
+};
 
 /// Tests catalogue row CatIndex with carrier variant Carrier (0 single, 1 auxiliary, 2 dual 180,
 /// 3 auxiliary dual 180, 4 long) over every segment of the profile

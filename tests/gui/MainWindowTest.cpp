@@ -72,6 +72,32 @@ TEST_F(ShellTest, StartUpWithoutSettingsShowsTheDisclaimerAndThenTheUnitsPage) {
     EXPECT_EQ(Boxes.Asked.size(), 0u);
 }
 
+// The maximised main window behind the disclaimer paints only once the disclaimer has painted,
+// and then at once, while the disclaimer is still shown.
+TEST_F(ShellTest, TheDisclaimerPaintsFirstAndTheMainWindowRightAfter) {
+    struct PaintOrder final : QObject {
+        QStringList windows;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::Paint && object->isWidgetType()) {
+                const QString name = static_cast<QWidget*>(object)->window()->objectName();
+                if (!windows.contains(name)) windows << name;
+            }
+            return false;
+        }
+    } order;
+    qApp->installEventFilter(&order);
+    PnMDIForm& window = Window();
+    QStringList beforeAnswer;
+    AnswerDisclaimer("btnAgree", [&](LogoDiscl&) {
+        QTest::qWait(50);
+        beforeAnswer = order.windows;
+    });
+    ASSERT_TRUE(window.MDIForm_Load());
+    qApp->removeEventFilter(&order);
+    EXPECT_EQ(beforeAnswer, (QStringList{"LogoDiscl", "PnMDIForm"}));
+    EXPECT_TRUE(window.updatesEnabled());
+}
+
 TEST_F(ShellTest, StartUpReadsTheSettingsFile) {
     WriteFile(FolderFile(SettingsFileName), FrenchMetricSettings);
     PnMDIForm& window = Window();
