@@ -294,7 +294,9 @@ void AllAdvPrf::Form_Load() {
     if (LastSegment < 0) ClearTheoreticalProfile();
     BuildProfile();
 
-    NumberCycles->setValue(static_cast<int>(Round(AppData.CyclesPerHour)));
+    // The stored cycles show as they stand, also beyond the field's limits or with decimals
+    // (a file may hold 8000 or 60.5); they change only when the user edits the field.
+    NumberCycles->showStoredValue(AppData.CyclesPerHour);
 
     // A button that only opens a dialog the program does not have yet is off.
     const ProfileDialogTable& dialogs = ProfileDialogs();
@@ -364,6 +366,7 @@ void AllAdvPrf::LeaveFor(const QString& page) {
 void AllAdvPrf::RemoteUnload() { m_shell.UnloadPage(*this); }
 
 void AllAdvPrf::NumberCycles_Change(const QString& text) {
+    if (FormLoading) return;  // showing the stored value stores nothing
     AppData.CyclesPerHour = static_cast<float>(LeadingNumber(text));
 }
 

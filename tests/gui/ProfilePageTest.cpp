@@ -446,6 +446,41 @@ TEST_F(ProfilePageTest, NextRefusesErrorsAndCyclesThenReachesTheResults) {
     EXPECT_EQ(AppData.WizardStep, 30);
 }
 
+TEST_F(ProfilePageTest, StoredCyclesStayAsTheyStandUntilTheUserEditsThem) {
+    // A file may hold cycles beyond the field's 7000 or with decimals: each visit shows them
+    // and keeps them, also when the user finishes the field without editing it.
+    ThreeSegments();
+    for (const auto& [stored, shown] : {std::pair{8000.0f, "8000"}, std::pair{60.5f, "60.5"}}) {
+        SCOPED_TRACE(shown);
+        AppData.CyclesPerHour = stored;
+        for (int visit = 0; visit < 2; ++visit) {
+            Open();
+            auto* cycles = On<WholeNumberField>("NumberCycles");
+            EXPECT_EQ(cycles->text(), QLatin1String(shown));
+            cycles->setFocus();
+            QTest::keyClick(cycles, Qt::Key_Return);
+            EXPECT_EQ(cycles->text(), QLatin1String(shown));
+            EXPECT_EQ(AppData.CyclesPerHour, stored);
+        }
+    }
+    // Typing is held to the limits: a digit more is refused, a new number is stored.
+    AppData.CyclesPerHour = 8000;
+    Open();
+    auto* cycles = On<WholeNumberField>("NumberCycles");
+    cycles->setFocus();
+    cycles->end(false);
+    QTest::keyClick(cycles, Qt::Key_1);
+    EXPECT_EQ(cycles->text(), QStringLiteral("8000"));
+    EXPECT_EQ(AppData.CyclesPerHour, 8000);
+    QTest::keyClick(cycles, Qt::Key_Backspace);
+    EXPECT_EQ(AppData.CyclesPerHour, 800);
+    cycles->selectAll();
+    QTest::keyClicks(cycles, QStringLiteral("6500"));
+    QTest::keyClick(cycles, Qt::Key_Return);
+    EXPECT_EQ(cycles->text(), QStringLiteral("6500"));
+    EXPECT_EQ(AppData.CyclesPerHour, 6500);
+}
+
 TEST_F(ProfilePageTest, RightButtonShowsTheProfileEditingMenu) {
     ThreeSegments();
     Open();
