@@ -411,6 +411,15 @@ TEST_F(ProfilePageTest, NextRefusesErrorsAndCyclesThenReachesTheResults) {
     PressNext();
     EXPECT_EQ(Shown(), QStringList{Messages[38]});
 
+    // So is a move that accelerates for less than its 0.01 s stop (0.015 s in all).
+    Segments[1] = Move(0.01f, 0.015f);
+    Boxes.Asked.clear();
+    Open();
+    EXPECT_TRUE(Boxes.Asked.empty());
+    EXPECT_EQ(List()->topLevelItem(2)->text(7), QStringLiteral("!"));
+    PressNext();
+    EXPECT_EQ(Shown(), QStringList{Messages[38]});
+
     // A sound profile with no cycles: 65. The field shows the 0 of a new application.
     Segments[1] = Move(-8, 1);
     AppData.CyclesPerHour = 0;
