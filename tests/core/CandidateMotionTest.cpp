@@ -236,9 +236,9 @@ TEST_F(CandidateTest, ACappedMoveKeepsItsStop) {
     struct Case {
         const char* units;
         ProfileSegment move;
-        float row;       // velocity of the acceleration row
-        double accel;    // duration of the acceleration row, s
-        float cycle;     // accel + 0.01, rounded to 0.1 s
+        float row;     // velocity of the acceleration row
+        double accel;  // duration of the acceleration row, s
+        float cycle;   // accel + 0.01, rounded to 0.1 s
     };
     // By speed, 60 in at 150 in/s: a = 150^2 / 120 = 187.5 in/s^2, 100 / 187.5 = 0.53333 s.
     // By time, 60 in in 1 s: V = 120 / 0.99, a = V / 0.99 = 122.436, 100 / a = 0.81675 s.
@@ -284,8 +284,7 @@ TEST_F(CandidateTest, AnAccelerationShorterThanTheStopIsNotAValidProfile) {
         SCOPED_TRACE(c.name);
         SetProfile({c.move});
         const SizingResult& r = Run();
-        EXPECT_EQ(r.ProfileError,
-                  c.valid ? QString() : QStringLiteral("Not a Valid profile"));
+        EXPECT_EQ(r.ProfileError, c.valid ? QString() : QStringLiteral("Not a Valid profile"));
         if (!c.valid) {
             EXPECT_FALSE(r.Passed);
         }
