@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QScreen>
@@ -409,8 +410,8 @@ TEST_F(ControlsTest, RatingBarChartDrawsRedAndGreenAndDropsRows) {
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->count(), 2);
     EXPECT_EQ(bars->barSets()[0]->count(), 2);
-    EXPECT_TRUE(bars->isLabelsVisible());
-    EXPECT_EQ(bars->barSets()[1]->labelColor().alpha(), 0);  // only the first column's labels
+    ASSERT_EQ(chart.barLabels().size(), 2u);  // only the first column's values
+    EXPECT_EQ(chart.barLabels()[1]->text(), QStringLiteral("3"));
 
     const QImage picture = chart.grab().toImage();
     EXPECT_GT(PixelsNear(picture, RatingBarChart::SeriesColour(0)), 100);
@@ -421,6 +422,42 @@ TEST_F(ControlsTest, RatingBarChartDrawsRedAndGreenAndDropsRows) {
     EXPECT_EQ(chart.rows()[0].Label, QStringLiteral("Fz"));
     bars = qobject_cast<QBarSeries*>(chart.chart()->series().constFirst());
     EXPECT_EQ(bars->barSets()[0]->count(), 1);
+}
+
+TEST_F(ControlsTest, RatingBarChartLabelsEveryBarOfTheFirstColumnZeroIncluded) {
+    // As the rating sheet shows a simple load: no Mx and no Mz, only My.
+    RatingBarChart chart;
+    chart.resize(400, 300);
+    chart.setRows({{"Mx", {0, 100}}, {"My", {12, 200}}, {"Mz", {0, 300}}});
+    chart.show();
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const QGraphicsSimpleTextItem* label : chart.barLabels()) {
+        EXPECT_TRUE(label->isVisible());
+        texts << label->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"0", "12", "0"}));
+    // Each label stands over its category, left of the category's middle (the red bar), and
+    // just above the bar's end: the 12 higher than the two zeros, which sit on the axis.
+    auto* bars = qobject_cast<QBarSeries*>(chart.chart()->series().constFirst());
+    const auto& labels = chart.barLabels();
+    for (int i = 0; i < 3; ++i) {
+        const QRectF box = labels[i]->sceneBoundingRect();
+        const QPointF middle = chart.chart()->mapToPosition(QPointF(i, 0), bars);
+        EXPECT_LT(box.center().x(), middle.x()) << i;
+        // A category is one unit wide; the red bar fills the quarter left of its middle.
+        const double unit = middle.x() - chart.chart()->mapToPosition(QPointF(i - 1, 0), bars).x();
+        EXPECT_GT(box.center().x(), middle.x() - 0.25 * unit) << i;
+    }
+    EXPECT_LT(labels[1]->sceneBoundingRect().bottom(), labels[0]->sceneBoundingRect().bottom());
+    const double axis = chart.chart()->mapToPosition(QPointF(0, 0), bars).y();
+    EXPECT_LE(labels[0]->sceneBoundingRect().bottom(), axis);
+    EXPECT_GT(labels[0]->sceneBoundingRect().bottom(), axis - 6);
+    // Resizing the chart moves the labels with their bars.
+    const QPointF before = labels[1]->pos();
+    chart.resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_NE(labels[1]->pos(), before);
 }
 
 TEST_F(ControlsTest, CenterFormPlacesADialogOnItsScreen) {

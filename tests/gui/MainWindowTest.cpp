@@ -127,6 +127,31 @@ TEST_F(ShellTest, ClosingTheDisclaimerDeclinesIt) {
     EXPECT_TRUE(QFile::exists(FolderFile(SettingsFileName)));
 }
 
+TEST_F(ShellTest, TheDisclaimerShowsEachLanguagesTextWhole) {
+    // Both orders: from a stored English to French and back, and from a stored French.
+    const auto whole = [](LogoDiscl& disclaimer) {
+        QCoreApplication::processEvents();
+        const auto* text = disclaimer.findChild<QLabel*>("Disclaimer");
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+        EXPECT_LE(text->geometry().bottom(), disclaimer.contentsRect().bottom());
+    };
+    for (const char* stored : {"English", "French"}) {
+        SCOPED_TRACE(stored);
+        Settings.Language = QLatin1String(stored);
+        WriteSettingsFile(FolderFile(SettingsFileName), Settings, nullptr);
+        PnMDIForm& window = Window();
+        AnswerDisclaimer("btnAgree", [&](LogoDiscl& disclaimer) {
+            whole(disclaimer);
+            for (const char* option : {"FrenchLanguage", "EnglishLanguage", "FrenchLanguage"}) {
+                SCOPED_TRACE(option);
+                disclaimer.findChild<QRadioButton*>(QLatin1String(option))->click();
+                whole(disclaimer);
+            }
+        });
+        ASSERT_TRUE(window.MDIForm_Load());
+    }
+}
+
 TEST_F(ShellTest, ExitWritesTheSettings) {
     PnMDIForm& window = Started();
     Settings.MatchCount = 42;
