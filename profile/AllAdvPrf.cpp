@@ -24,6 +24,7 @@
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
 #include "controls/FrenchCaptions.h"
+#include "controls/ListColumns.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
 #include "controls/Twips.h"
@@ -152,10 +153,6 @@ AllAdvPrf::AllAdvPrf(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     PrData->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PrData->setAllColumnsShowFocus(true);
     PrData->header()->setStretchLastSection(false);
-    // The columns keep their designed widths; a smaller type lets their texts fit.
-    QFont small = PrData->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    PrData->setFont(small);
 
     AddVel = Button("AddVel", QStringLiteral("Add  Motion"),
                     QStringLiteral("Add a trapezoidal, triangle profile to the application"), this);
@@ -318,11 +315,13 @@ void AllAdvPrf::SetColumns(const QStringList& headers, bool french) {
     PrData->clear();
     PrData->setColumnCount(ProfileColumnCount);
     PrData->setHeaderLabels(headers);
+    m_designedWidths.clear();
     for (int i = 0; i < ProfileColumnCount; ++i) {
         PrData->headerItem()->setData(i, Qt::UserRole, QLatin1String(Columns[i].Key));
-        PrData->setColumnWidth(i,
-                               TwipsToPixels(french ? Columns[i].FrenchWidth : Columns[i].Width));
+        m_designedWidths.push_back(
+            TwipsToPixels(french ? Columns[i].FrenchWidth : Columns[i].Width));
     }
+    FitColumns(*PrData, m_designedWidths);
 }
 
 void AllAdvPrf::LoadFrenchTexts() {
@@ -460,6 +459,7 @@ void AllAdvPrf::BuildProfile() {
         items << item;
     }
     PrData->addTopLevelItems(items);
+    FitColumns(*PrData, m_designedWidths);
     VelocityErrorShown = build.VelocityError;
     StrokeErrorShown = build.StrokeError;
     InvalidMoveFound = build.InvalidMove;

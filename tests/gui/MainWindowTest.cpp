@@ -201,12 +201,13 @@ TEST_F(ShellTest, UnitsPageNextStartsTheApplicationInTheChosenUnits) {
     EXPECT_EQ(Log, QStringList{"RezurLoadOrient.Form_Load"});
 }
 
-TEST_F(ShellTest, UnitsPageTakesMetricForAnyOtherUnitSystem) {
+TEST_F(ShellTest, AnUnknownUnitSystemOfTheSettingsFileStartsInEnglishUnits) {
+    // Read as English, as the sizing reads it: the units page offers English.
     WriteFile(FolderFile(SettingsFileName),
               QByteArray(FrenchMetricSettings).replace("\"Metric\"", "\"metric\""));
     PnMDIForm& window = Started();
-    EXPECT_TRUE(window.ActivePage()->findChild<QRadioButton*>("ChooseMetric")->isChecked());
-    EXPECT_EQ(Settings.UnitSystem, QStringLiteral("Metric"));
+    EXPECT_TRUE(window.ActivePage()->findChild<QRadioButton*>("ChooseEnglish")->isChecked());
+    EXPECT_EQ(Settings.UnitSystem, QStringLiteral("English"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "ModalDialogs.h"
 #include "ProfileSegments.h"
 #include "ShellFixture.h"
+#include "WholeColumns.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
@@ -28,6 +29,7 @@
 
 using namespace veldrin;
 using veldrin::testing::Dwell;
+using veldrin::testing::ExpectWholeColumns;
 using veldrin::testing::ModalWatch;
 using veldrin::testing::Move;
 using veldrin::testing::Piece;
@@ -202,15 +204,17 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Velocity (in/s)"));
     EXPECT_TRUE(Chart()->horizontalTitle().isEmpty());
 
-    // The list's columns, with their widths in twips.
+    // The list's columns, at least their designed widths in twips, and in the window's type.
     const std::pair<const char*, double> columns[] = {
         {"Segment", 900},     {"Acceleraton", 1300}, {"Final Velocity", 1300}, {"Move Time", 1100},
         {"Total Time", 1000}, {"This Move", 1100},   {"Abs Distance", 1300},   {"Error", 650}};
     ASSERT_EQ(List()->columnCount(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(List()->headerItem()->text(i), QLatin1String(columns[i].first));
-        EXPECT_EQ(List()->columnWidth(i), TwipsToPixels(columns[i].second));
+        EXPECT_GE(List()->columnWidth(i), TwipsToPixels(columns[i].second));
     }
+    ExpectWholeColumns(*List());
+    EXPECT_EQ(List()->font().pointSizeF(), m_page->font().pointSizeF());
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::ExtendedSelection);
 
     // The rows, the chart and the summaries of the profile; nothing marked.
@@ -263,7 +267,8 @@ TEST_F(ProfilePageTest, FrenchTextsComeFromTheLanguageDatabase) {
     EXPECT_EQ(Chart()->horizontalTitle(), QStringLiteral("Temps (s)"));
     EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Vitesse  (in/s)"));
     EXPECT_EQ(List()->headerItem()->text(3), QStringLiteral("Temps de déplacement"));
-    EXPECT_EQ(List()->columnWidth(3), TwipsToPixels(1600));
+    EXPECT_GE(List()->columnWidth(3), TwipsToPixels(1600));
+    ExpectWholeColumns(*List());
     EXPECT_EQ(List()->headerItem()->data(3, Qt::UserRole).toString(), QStringLiteral("TimeMove"));
     EXPECT_EQ(List()->topLevelItemCount(), 6);
     // The cycles caption and the units keep their texts; the language object is released.
