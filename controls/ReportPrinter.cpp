@@ -1,9 +1,13 @@
 #include "controls/ReportPrinter.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
+
+#include "core/NumberText.h"
+#include "core/State.h"
 
 namespace veldrin {
 
@@ -24,6 +28,11 @@ bool PrintWindowImage(QWidget& window) {
     }
     window.render(&painter);
     return painter.end();
+}
+
+QString PrintHeaderText() {
+    return QStringLiteral("p. ") + NumberText(PageNumber) + QStringLiteral("  ") +
+           GeneralDateText(QDateTime::currentDateTime());
 }
 
 }  // namespace veldrin

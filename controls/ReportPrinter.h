@@ -4,8 +4,11 @@
 //
 // PrintWindowImage prints a window as its image on one page of that printer, as large as the
 // page allows without changing its proportions.
+//
+// PrintHeaderText is the header a report page shows when it is loaded for printing (PrintMode).
 
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace veldrin {
@@ -14,5 +17,9 @@ QPrinter& ReportPrinter();
 
 /// Prints one window image as a page of its own; false when the printer cannot be used.
 bool PrintWindowImage(QWidget& window);
+
+/// "p. ", the page number PageNumber, two blanks and the current date and time in the general
+/// date form: "p. 0  3/14/24 2:05:09 PM".
+QString PrintHeaderText();
 
 }  // namespace veldrin

@@ -4,6 +4,12 @@
 // at exit and fetches French texts from the language database. Each user creates a fresh object
 // in DataAccess (core/State.h); releasing the object closes whatever it still holds open.
 //
+// It also stores sizing results: CurrentResult becomes a row of the table TempStorage of the
+// catalogue database, and rows are read back into CurrentResult through the queries of
+// "electric.mde", which reads that table as a linked one. A row keeps every member of the result
+// but CatalogueIndex and Curve, which belong to one sizing run; reading a row back leaves those
+// two as they were.
+//
 // Nothing here handles a failure: a failure of the database layer or of a value conversion is a
 // DbError that goes to the caller.
 
@@ -40,8 +46,36 @@ public:
     /// either completes or leaves the three lists as they were; an empty table loads as an empty
     /// list.
     void Rezur_Filter();
+    /// Appends CurrentResult as a new row of the table opened by OpenTempStorage and saves it;
+    /// the new row becomes the current one. Fails without a table open in ActiveRecords, and on
+    /// a whole number outside 16 bits or a price the table cannot hold exactly (nothing is saved).
+    void StoreIt();
+    /// Opens the catalogue database into ActiveDatabase and its table TempStorage into
+    /// ActiveRecords.
+    void OpenTempStorage();
     /// Deletes every row of the stored-results table TempStorage.
     void EmptyTemp();
+    /// Reads the stored result numbered SizedNo (counted from 1 in the order stored) into
+    /// CurrentResult, through the query "SpecificSized" of "electric.mde", whose result stays in
+    /// ActiveRecords. Fails when there is no such row, and on a cell that does not convert
+    /// (the members read before it keep their new values).
+    void FetchSpecfic(const int& SizedNo);
+    /// Opens every stored result, lowest price first and equal prices in the order stored
+    /// (the query "TempStorageQuery" of "electric.mde"), for GetTilDone.
+    void Sortit();
+    /// Reads the next stored result of Sortit into CurrentResult and moves on: false, with
+    /// nothing read, once every row has been read.
+    bool GetTilDone();
+    /// Does nothing: the stored results stay open until the object is released.
+    void CloseIt();
+    /// Adds the list price of option Options for actuator Actuator ("ElPrices Query" of
+    /// ActiveDatabase, the price in column 2 of its first row), Quantity times when Quantity is
+    /// above 0 and once otherwise, to the IndividualPrice of the row being added or edited in
+    /// ActiveRecords; with none, to its current row, saved at once. An option the query does not
+    /// find adds nothing. Fails on a query's result and without a current row.
+    void GetPrice(QString Options, QString Actuator, float Quantity);
+    /// Does nothing: StoreIt and GetPrice save their rows themselves.
+    void UpdateRecords();
     /// The French text of a text id; fails when the language database has no text for it.
     QString LangRetrieve(int NeedWhat);
     /// The French text of a price-list text id, as LangRetrieve.

@@ -351,6 +351,33 @@ inline constexpr TextId ViewMotionVelocityAxisText = {"Profile velocity axis", 3
 inline constexpr TextId ViewMotionAxisTexts[] = {ViewMotionTimeAxisText,
                                                  ViewMotionVelocityAxisText};
 
+/// The motion animation (AllTestPrf). The tick caption is text 222 followed by " 1 inch" or
+/// " 100 mm" by unit system; in English it keeps "One tick is one inch" or "One Tick is 100 mm".
+inline constexpr TextId AllTestPrfTexts[] = {
+    {"AllTestPrf", 327, "Test Profile"},
+    {"Begin", 70, "Begin"},
+    {"Stopit", 319, "Stop"},
+    {"Done", 113, "Done"},
+    {"Elapsedlbl", 123, "Elapsed Time"},
+};
+inline constexpr TextId AllTestPrfTickText = {"TickMessage", 222, "One tick is"};
+inline constexpr TextId AllTestPrfTickTexts[] = {AllTestPrfTickText};
+
+/// The quote report (AllReport): its caption and the captions of its labels. The other texts of
+/// the page stay English.
+inline constexpr TextId AllReportTexts[] = {
+    {"DateLbl", 96, "Date:"},
+    {"Filelbl", 326, "File:"},
+    {"Distributorlbl", 112, "Distributor"},
+    {"Customerlbl", 94, "Customer"},
+    {"Quotelbl", 263, "Quote Expires:"},
+    {"Config", 88, "Configurator: "},
+    {"ListPrice", 175, "Price:"},
+    {"Options", 266, "Option"},
+    {"DescriptionList", 322, "Description"},
+    {"AllReport", 309, "Sizing Report"},
+};
+
 /// One window's table of French text ids.
 struct TextTable {
     const char* Window;
@@ -387,6 +414,9 @@ inline std::span<const TextTable> AllTextTables() {
         {"rezurActuatorSpecs charts", rezurActuatorSpecsChartTexts},
         {"ViewMotion", ViewMotionTexts},
         {"ViewMotion chart", ViewMotionAxisTexts},
+        {"AllTestPrf", AllTestPrfTexts},
+        {"AllTestPrf tick caption", AllTestPrfTickTexts},
+        {"AllReport", AllReportTexts},
     };
     return tables;
 }

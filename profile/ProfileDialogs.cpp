@@ -5,6 +5,7 @@
 #include "loads/AllLoading.h"
 #include "profile/AllBasPrf.h"
 #include "profile/AllDwell.h"
+#include "profile/AllTestPrf.h"
 
 namespace veldrin {
 
@@ -21,6 +22,10 @@ ProfileDialogTable& ProfileDialogs() {
         };
         dialogs.AllLoading = [](QWidget& page) {
             AllLoading dialog(&page);
+            dialog.exec();
+        };
+        dialogs.AllTestPrf = [](QWidget& page) {
+            AllTestPrf dialog(&page);
             dialog.exec();
         };
         return dialogs;

@@ -250,8 +250,9 @@ void RezurResults::ListActuators_Click(int row) {
 }
 
 void RezurResults::NoMatch_Click(int row) {
+    // SelectedRow is a position in the matching list (a saved file restores it there), so a
+    // failing row names only its result.
     if (row < 0) return;
-    AppData.SelectedRow = row;
     CurSegment = resultIndex(*NoMatch, row);
 }
 
@@ -286,7 +287,11 @@ void RezurResults::ViewSpecs_Click() {
 }
 
 void RezurResults::ViewProfile_Click() {
-    if (AppData.SelectedRow <= -1) return;
+    // The chart of the highlighted row of the list shown; nothing without one.
+    QListWidget* list = ListActuators->isHidden() ? NoMatch : ListActuators;
+    const int row = highlightedRow(*list);
+    if (row < 0) return;
+    CurSegment = resultIndex(*list, row);
     ViewMotion sheet(&m_shell.Window());
     sheet.exec();
 }
@@ -303,8 +308,8 @@ void RezurResults::btnNext_Click() {
     CurrentResult = Results[static_cast<std::size_t>(resultIndex(*ListActuators, row))];
     AppData.SelectedRow = row;
     AppData.LatestActuatorText = CurrentResult.ListLine;
-    m_shell.UnloadPage(*this);
-    m_shell.ShowPage(QStringLiteral("RezurAcc"));
+    // The page closes once the accessory page stands.
+    if (m_shell.ShowPage(QStringLiteral("RezurAcc"))) m_shell.UnloadPage(*this);
 }
 
 void RezurResults::btnPrevious_Click() {

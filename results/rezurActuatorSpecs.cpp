@@ -1,6 +1,5 @@
 #include "results/rezurActuatorSpecs.h"
 
-#include <QDateTime>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,13 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/CenterForm.h"
+#include "controls/Charts.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/ReportPrinter.h"
 #include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "core/TextIds.h"
-#include "controls/CenterForm.h"
-#include "controls/Charts.h"
-#include "controls/FrenchCaptions.h"
+#include "results/MakerIdentityBlock.h"
 
 namespace veldrin {
 namespace {
@@ -60,7 +61,7 @@ rezurActuatorSpecs::rezurActuatorSpecs(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("rezurActuatorSpecs"));
     setWindowTitle(QStringLiteral("Actuator Specifications"));
 
-    myLogo = Picture(this, "myLogo", QStringLiteral("myLogo.svg"), QSize(180, 48));
+    myLogo = NewMakerLogo(this);
     WhichActuator = Label(this, "WhichActuator");
     WhichActuator->setAlignment(Qt::AlignCenter);
     WhichActuator->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -163,8 +164,7 @@ void rezurActuatorSpecs::Form_Load() {
 
     if (PrintMode) {
         Done->hide();
-        Header->setText(QStringLiteral("p. ") + NumberText(PageNumber) + QStringLiteral("  ") +
-                        GeneralDateText(QDateTime::currentDateTime()));
+        Header->setText(PrintHeaderText());
     }
 }
 

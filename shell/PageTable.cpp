@@ -15,12 +15,16 @@
 #include "results/RezurResults.h"
 
 // Step 40: accessories.
+#include "results/RezurAcc.h"
 
 // Step 45: switches.
+#include "results/RezurSwitches.h"
 
 // Step 80: quote report.
+#include "results/AllReport.h"
 
 // Step 90: data report.
+#include "results/AllData.h"
 
 // Step 100: motion report.
 
@@ -39,13 +43,13 @@ PageTable::PageTable()
           // Step 30: results.
           {QStringLiteral("RezurResults"), ResultsStep, MakePage<RezurResults>},
           // Step 40: accessories.
-          {QStringLiteral("RezurAcc"), AccessoryStep, nullptr},
+          {QStringLiteral("RezurAcc"), AccessoryStep, MakePage<RezurAcc>},
           // Step 45: switches.
-          {QStringLiteral("RezurSwitches"), SwitchStep, nullptr},
+          {QStringLiteral("RezurSwitches"), SwitchStep, MakePage<RezurSwitches>},
           // Step 80: quote report.
-          {QStringLiteral("AllReport"), QuoteStep, nullptr},
+          {QStringLiteral("AllReport"), QuoteStep, MakePage<AllReport>},
           // Step 90: data report.
-          {QStringLiteral("AllData"), DataStep, nullptr},
+          {QStringLiteral("AllData"), DataStep, MakePage<AllData>},
           // Step 100: motion report.
           {QStringLiteral("PrintMotion"), MotionReportStep, nullptr},
           // Step 110: loads report.

@@ -634,7 +634,8 @@ DbField Recordset::Fields(int index) const {
     }
     const std::size_t i = static_cast<std::size_t>(index);
     if (m_adding) {
-        return DbField((*m_adding)[i], SourceText(m_isTable, m_name), 0, m_columns[index]);
+        const int row = m_edited ? static_cast<int>(*m_edited) + 1 : 0;
+        return DbField((*m_adding)[i], SourceText(m_isTable, m_name), row, m_columns[index]);
     }
     const Row& row = CurrentRow();
     return DbField(row.Values[i], SourceText(m_isTable, m_name), static_cast<int>(m_position) + 1,
@@ -668,12 +669,23 @@ void Recordset::AddNew() {
                                                      QStringLiteral("."));
     }
     m_adding.emplace(static_cast<std::size_t>(m_columns.size()));
+    m_edited.reset();
+}
+
+void Recordset::Edit() {
+    if (!m_isTable) {
+        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("The rows of the ") +
+                                                     SourceText(m_isTable, m_name) +
+                                                     QStringLiteral(" cannot be edited."));
+    }
+    m_adding = CurrentRow().Values;
+    m_edited = m_position;
 }
 
 void Recordset::SetField(const QString& name, const DbValue& value) {
     const int index = ColumnIndex(name);
     if (!m_adding) {
-        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("No new row of the ") +
+        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("No row of the ") +
                                                      SourceText(m_isTable, m_name) +
                                                      QStringLiteral(" has been begun."));
     }
@@ -682,9 +694,13 @@ void Recordset::SetField(const QString& name, const DbValue& value) {
 
 void Recordset::Update() {
     if (!m_adding) {
-        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("No new row of the ") +
+        throw DbError(DbErrorCode::NotUpdatable, QStringLiteral("No row of the ") +
                                                      SourceText(m_isTable, m_name) +
                                                      QStringLiteral(" has been begun."));
+    }
+    if (m_edited) {
+        SaveEdit();
+        return;
     }
     QStringList names;
     QStringList marks;
@@ -714,6 +730,39 @@ void Recordset::Update() {
     if (wasEof) m_position = m_rows.size();  // a record set past its end stays past its end
 }
 
-void Recordset::CancelUpdate() { m_adding.reset(); }
+void Recordset::SaveEdit() {
+    Row& row = m_rows[*m_edited];
+    QStringList settings;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        settings << Quoted(m_columns[i]) + QStringLiteral(" = ?") + NumberText(i + 1);
+    }
+    const int id = static_cast<int>(m_columns.size()) + 1;
+    const Connection& connection = *m_connection;
+    SqlStatement update(
+        connection,
+        (QStringLiteral("UPDATE ") + Quoted(m_name) + QStringLiteral(" SET ") +
+         settings.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?") + NumberText(id))
+            .toUtf8(),
+        QStringLiteral("saving a row of the table \"") + m_name + QStringLiteral("\""));
+    for (int i = 0; i < m_columns.size(); ++i) {
+        update.Bind(i + 1, (*m_adding)[static_cast<std::size_t>(i)]);
+    }
+    update.Bind(id, DbValue(row.RowId));
+    update.Step();
+    // Another user of the file may have deleted the row since it was read.
+    if (sqlite3_changes(connection.Handle()) == 0) {
+        throw DbError(DbErrorCode::NoCurrentRow,
+                      QStringLiteral("The row being edited is no longer in the ") +
+                          SourceText(m_isTable, m_name) + QStringLiteral("."));
+    }
+    row.Values = std::move(*m_adding);
+    m_adding.reset();
+    m_edited.reset();
+}
+
+void Recordset::CancelUpdate() {
+    m_adding.reset();
+    m_edited.reset();
+}
 
 }  // namespace veldrin

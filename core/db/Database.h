@@ -123,7 +123,7 @@ private:
 class Connection;
 
 /// The rows of a table or of a query's result, with a current row. Its rows are read when it is
-/// opened; a table's record set also deletes rows and adds new ones to the table.
+/// opened; a table's record set also deletes rows, adds new ones to the table and edits its rows.
 class Recordset final {
 public:
     ~Recordset();
@@ -144,7 +144,7 @@ public:
     /// The number of rows (deleted rows no longer count).
     int RecordCount() const;
 
-    /// A field of the current row (or of the row being added), by position or by name.
+    /// A field of the current row (or of the row being added or edited), by position or by name.
     DbField Fields(int index) const;
     DbField Fields(const QString& name) const;
 
@@ -155,13 +155,17 @@ public:
     /// Begins a new row of the table: every field Null until set. Fields() then reads the new
     /// row's values.
     void AddNew();
-    /// Sets a field of the row begun with AddNew.
+    /// Begins an edit of the current row of the table: Fields() then reads the edited values.
+    /// Fails on a query's result and without a current row.
+    void Edit();
+    /// Sets a field of the row begun with AddNew or Edit.
     void SetField(const QString& name, const DbValue& value);
-    /// Whether a row has been begun with AddNew and not yet saved.
+    /// Whether a row has been begun with AddNew or Edit and not yet saved.
     bool Editing() const { return m_adding.has_value(); }
-    /// Saves the row begun with AddNew at the end of the table. The position does not change.
+    /// Saves the row begun with AddNew at the end of the table, or the row begun with Edit in
+    /// its place (found by its id). The position does not change.
     void Update();
-    /// Drops the row begun with AddNew.
+    /// Drops the row begun with AddNew or the changes begun with Edit.
     void CancelUpdate();
 
 private:
@@ -178,6 +182,7 @@ private:
     int ColumnIndex(const QString& name) const;
     const Row& CurrentRow() const;
     void SkipDeleted();
+    void SaveEdit();
 
     std::shared_ptr<Connection> m_connection;
     QString m_name;
@@ -185,7 +190,8 @@ private:
     QStringList m_columns;
     std::vector<Row> m_rows;
     std::size_t m_position = 0;
-    std::optional<std::vector<DbValue>> m_adding;
+    std::optional<std::vector<DbValue>> m_adding;  // the values of the row being added or edited
+    std::optional<std::size_t> m_edited;           // with Edit: the position of the edited row
 };
 
 /// A stored query of a database, with its parameters.

@@ -221,3 +221,26 @@ INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
     (113, 'Terminé'),
     (332, 'Temps'),
     (386, 'Vitesse');
+
+-- The motion animation (222 is followed by " 1 inch" or " 100 mm").
+INSERT INTO LanguageTexts (TextId, French) VALUES
+    (327, 'Tester le profil'),
+    (70, 'Démarrer'),
+    (319, 'Arrêter'),
+    (123, 'Temps écoulé'),
+    (222, 'Une graduation vaut');
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (113, 'Terminé');
+
+-- The quote report (326 is the main window's File menu). Texts other windows share with it may
+-- already be in: whichever window's statement comes first gives the text.
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (96, 'Date :'),
+    (112, 'Distributeur'),
+    (94, 'Client'),
+    (263, 'Devis valable jusqu''au :'),
+    (88, 'Configurateur : '),
+    (175, 'Prix :'),
+    (266, 'Option'),
+    (322, 'Description'),
+    (309, 'Rapport de dimensionnement');

@@ -105,6 +105,9 @@ CREATE TABLE Shocks (
 
 -- Stored sizing results, one result per row, columns read and written by name. The row's rowid is
 -- the number the query "SpecificSized" of "electric.mde" finds it by. Emptied at every exit.
+-- Values are the result's own, in the unit system it was sized in; whole numbers are 16-bit and
+-- yes/no columns hold -1 or 0. A result's position in the catalogue list of its sizing run and
+-- its motion table are not kept.
 CREATE TABLE TempStorage (
     SweepVolume REAL,
     AddedStroke REAL,
@@ -172,5 +175,15 @@ CREATE TABLE TempStorage (
     ShockSelected TEXT,
     ShockMountError TEXT,
     CushionMountError TEXT,
-    LoadFactorMessage TEXT
+    LoadFactorMessage TEXT,
+    PeakVelocity REAL,
+    CycleTime REAL,             -- s, to 0.1 s
+    ProfileError TEXT,
+    SizingRange TEXT,
+    ForceValuesFx REAL,         -- Fx: element 0 of ForceValues
+    ShockData4 REAL,
+    SizeShock5 REAL,            -- propelling force on the shock
+    ListLine TEXT,
+    CriticalSegment INTEGER,    -- -1: the profile had no segment
+    SupportsError TEXT
 );

@@ -158,6 +158,52 @@ TEST_F(DatabaseTest, ANewRowIsBegunSetByNameAndSavedAtTheEnd) {
     EXPECT_TRUE(rs->Fields("Size").IsNull());
 }
 
+TEST_F(DatabaseTest, AnEditedRowIsSavedInItsPlace) {
+    {
+        auto db = OpenPlain();
+        auto rs = db->OpenTable("Items");
+        auto empty = db->OpenTable("Empty");
+        EXPECT_EQ(ErrorOf([&] { empty->Edit(); }).Code(), DbErrorCode::NoCurrentRow);
+        rs->MoveFirst();
+        rs->MoveNext();
+        rs->Edit();
+        EXPECT_TRUE(rs->Editing());
+        EXPECT_EQ(rs->Fields("Weight").ToSingle(), 2.5f);  // the edit starts from the row
+        rs->SetField("Weight", 2.75f);
+        EXPECT_EQ(rs->Fields("Weight").ToSingle(), 2.75f);
+        rs->Update();
+        EXPECT_FALSE(rs->Editing());
+        EXPECT_EQ(rs->Fields("Name").ToText(), "second");  // the position stays
+        EXPECT_EQ(rs->Fields("Weight").ToSingle(), 2.75f);
+
+        rs->Edit();
+        rs->SetField("Name", QStringLiteral("dropped"));
+        rs->CancelUpdate();
+        EXPECT_EQ(rs->Fields("Name").ToText(), "second");
+    }
+    auto rs = OpenPlain()->OpenTable("Items");
+    QStringList rows;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        rows << rs->Fields("Name").ToText() + " " + rs->Fields("Weight").ToText();
+    }
+    EXPECT_EQ(rows, (QStringList{"first 1.5", "second 2.75", "third 3.5"}));
+}
+
+TEST_F(DatabaseTest, AnEditOfARowAnotherUserDeletedFails) {
+    auto db = OpenPlain();
+    auto rs = db->OpenTable("Items");
+    rs->MoveFirst();
+    rs->Edit();
+    rs->SetField("Size", 10);
+    {
+        auto other = OpenPlain()->OpenTable("Items");
+        other->MoveFirst();
+        other->Delete();
+    }
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }).Code(), DbErrorCode::NoCurrentRow);
+    EXPECT_EQ(OpenPlain()->OpenTable("Items")->RecordCount(), 2);
+}
+
 // -- Conversions of a cell --------------------------------------------------------------------
 
 struct ConversionCase {
@@ -296,6 +342,7 @@ TEST_F(QueryTest, RunsAStoredQueryWithNamedParameters) {
     auto names = heavier->OpenRecordset();
     EXPECT_EQ(names->Fields(0).ToText(), "third");
     EXPECT_EQ(ErrorOf([&] { names->AddNew(); }).Code(), DbErrorCode::NotUpdatable);
+    EXPECT_EQ(ErrorOf([&] { names->Edit(); }).Code(), DbErrorCode::NotUpdatable);
 
     EXPECT_EQ(db->QueryDefNames().size(), 9);
 }

@@ -202,10 +202,11 @@ TEST_F(SampleCatalogueTest, EveryStoredQueryRuns) {
         }
     }
 
-    // The stored results read back with the 67 columns of the table.
+    // The stored results read back with the columns of the table: 67, and the 10 that let a
+    // result read back whole.
     auto catalogue = OpenProgramDatabase(CatalogueFileName, true);
     const QStringList columns = catalogue->OpenTable("TempStorage")->FieldNames();
-    EXPECT_EQ(columns.size(), 67);
+    EXPECT_EQ(columns.size(), 77);
     auto results = OpenProgramDatabase(StoredResultsFileName, true);
     auto one = results->QueryDefs("SpecificSized");
     one->SetParameter("NeedThis", 1);

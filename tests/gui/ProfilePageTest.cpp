@@ -238,10 +238,10 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_EQ(On<WholeNumberField>("NumberCycles")->text(), QStringLiteral("30"));
     EXPECT_TRUE(Boxes.Asked.empty());
 
-    // Without its dialog, the button that only opens it and the editing commands are off.
+    // The buttons open their dialogs; without their commands the editing entries are off.
     EXPECT_TRUE(On<QPushButton>("AddVel")->isEnabled());
     EXPECT_TRUE(On<QPushButton>("AddDwell")->isEnabled());
-    EXPECT_FALSE(On<QPushButton>("TestProfile")->isEnabled());
+    EXPECT_TRUE(On<QPushButton>("TestProfile")->isEnabled());
     EXPECT_TRUE(On<QPushButton>("EditLoad")->isEnabled());
     EXPECT_TRUE(Action("mnuProfileEdit")->isEnabled());
     for (const char* entry : {"mnuDeleteProfile", "mnuInsertProfile", "mnuBreakApart",

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +19,9 @@
 
 #include "ShellFixture.h"
 #include "core/Currency.h"
+#include "core/PneumaticData.h"
 #include "core/State.h"
+#include "core/db/InstallationFile.h"
 
 /// Texts in failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -101,6 +105,16 @@ protected:
         ShellTest::TearDown();
     }
 
+    /// The build's catalogue database and installation file in the test's program folder.
+    void CopyCatalogue() {
+        const QDir build(QCoreApplication::applicationDirPath());
+        const QString installation =
+            QString::fromLatin1(InstallationFileName.data(), InstallationFileName.size());
+        for (const QString& name : {CatalogueFileName, installation}) {
+            ASSERT_TRUE(QFile::copy(build.filePath(name), FolderFile(name))) << name.toStdString();
+        }
+    }
+
     /// The main window, shown, with the results page opened at step `step`.
     QWidget* OpenResults(int step) {
         PnMDIForm& window = Window();
@@ -119,18 +133,19 @@ protected:
     bool Shown(const char* name) const { return !Control(name)->isHidden(); }
     void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
 
-    /// Runs `seen` on the next modal sheet of type Sheet once it is shown, then presses its Done.
+    /// Runs `seen` on the next modal sheet of type Sheet once it is shown, then presses its
+    /// close button (Done unless named).
     template <class Sheet>
-    void WhenSheetShown(std::function<void(Sheet&)> seen) {
+    void WhenSheetShown(std::function<void(Sheet&)> seen, const char* close = "Done") {
         m_sheetWatch = std::make_unique<QTimer>();
         m_sheetWatch->setInterval(5);
-        QObject::connect(m_sheetWatch.get(), &QTimer::timeout, m_sheetWatch.get(), [this, seen] {
+        QObject::connect(m_sheetWatch.get(), &QTimer::timeout, m_sheetWatch.get(), [=, this] {
             auto* sheet = qobject_cast<Sheet*>(QApplication::activeModalWidget());
             if (!sheet) return;
             m_sheetWatch->stop();
             ++SheetsSeen;
             seen(*sheet);
-            QTest::mouseClick(sheet->template findChild<QPushButton*>(QStringLiteral("Done")),
+            QTest::mouseClick(sheet->template findChild<QPushButton*>(QLatin1String(close)),
                               Qt::LeftButton);
         });
         m_sheetWatch->start();

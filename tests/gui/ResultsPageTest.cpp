@@ -194,10 +194,10 @@ TEST_F(ResultsTest, RowClicksNameTheirResultAndNextCarriesTheMatchingRow) {
     EXPECT_EQ(AppData.SelectedRow, 2);
     EXPECT_EQ(CurSegment, 4);
 
-    // A click in the failing list holds its own list position.
+    // A click in the failing list names its result; the selection stays a matching row.
     Click("ViewNoMatch");
     ClickRow(Failing(), 1);  // F25, index 3
-    EXPECT_EQ(AppData.SelectedRow, 1);
+    EXPECT_EQ(AppData.SelectedRow, 2);
     EXPECT_EQ(CurSegment, 3);
 
     // Next carries the matching row highlighted earlier, whichever list is shown.
@@ -330,18 +330,53 @@ TEST_F(ResultsTest, MotionChartShowsTheClickedResultsTable) {
     EXPECT_EQ(AppData.WizardStep, 30);
 }
 
-TEST_F(ResultsTest, MotionChartOfAStaleSegmentIndexIsEmpty) {
-    // The profile editor left CurSegment past the results; the stored row is not restored.
+TEST_F(ResultsTest, MotionChartNeedsAHighlightedRowNotAStoredOne) {
+    // The profile editor left CurSegment past the results; the stored row is not restored, so
+    // no row is highlighted and the chart does not open.
     MixedResults();
     AppData.SelectedRow = 7;
     CurSegment = 12;
     OpenResults(DataReportStep);
-    std::vector<ChartRow> rows{ChartRow{}};
-    WhenSheetShown<ViewMotion>(
-        [&](ViewMotion& sheet) { rows = sheet.findChild<XYChart*>("Profile")->rows(); });
+    WhenSheetShown<ViewMotion>([](ViewMotion&) {});
     Click("ViewProfile");
-    EXPECT_EQ(SheetsSeen, 1);
-    EXPECT_TRUE(rows.empty());
+    QTest::qWait(30);
+    EXPECT_EQ(SheetsSeen, 0);
+    EXPECT_EQ(CurSegment, 12);
+}
+
+TEST_F(ResultsTest, MotionChartOpensOnTheHighlightedRowOfTheListShown) {
+    MixedResults();
+    // F25 (Results index 3 after the sort) and B10 (index 1) have tables of their own.
+    for (const auto& [line, velocity] : {std::pair{"F25", 7.0f}, std::pair{"B10", 9.0f}}) {
+        for (SizingResult& r : Results) {
+            if (r.ListLine != QLatin1String(line)) continue;
+            r.Curve.ResizeRows(1);
+            r.Curve.RowCount = 1;
+            r.Curve.Time = {0, 1};
+            r.Curve.Velocity = {0, velocity};
+        }
+    }
+    OpenResults(DataReportStep);
+    ClickRow(Matching(), 0);  // B10
+    Click("ViewNoMatch");
+    ClickRow(Failing(), 1);  // F25
+    std::vector<ChartRow> rows;
+    const auto chart = [&](ViewMotion& sheet) {
+        rows = sheet.findChild<XYChart*>("Profile")->rows();
+    };
+    WhenSheetShown<ViewMotion>(chart);
+    Click("ViewProfile");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[1].Values[1], 7);
+
+    // Back on the matching list, its highlighted row counts, not the failing row clicked last.
+    Click("ViewMatching");
+    WhenSheetShown<ViewMotion>(chart);
+    Click("ViewProfile");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(rows[1].Values[1], 9);
+    EXPECT_EQ(CurSegment, 1);
+    EXPECT_EQ(SheetsSeen, 2);
 }
 
 TEST_F(ResultsTest, PrintPutsThePageOnTheReportPrinter) {

@@ -38,14 +38,6 @@ protected:
         UseApplication(2.0f);
     }
 
-    /// The build's catalogue database and installation file in the test's program folder.
-    void CopyCatalogue() {
-        const QDir build(QCoreApplication::applicationDirPath());
-        for (const QString& name : {CatalogueFileName, InstallationFile}) {
-            ASSERT_TRUE(QFile::copy(build.filePath(name), FolderFile(name))) << name.toStdString();
-        }
-    }
-
     /// The sizing tests' application narrowed to the ZR2 series with the single carrier: moves
     /// out and back with a dwell between, each carrying one load of `weight` lb.
     static void UseApplication(float weight) {
@@ -163,6 +155,40 @@ TEST_F(ResultsSizing, BackFromTheAccessoryPageSizesAgainAndAnOpenedFileKeepsItsR
     EXPECT_EQ(AppData.SelectedRow, 1);
     EXPECT_EQ(CurSegment, RowIndexes(Matching())[1]);
     EXPECT_EQ(AppData.WizardStep, 30);
+}
+
+TEST_F(ResultsSizing, ASavedFileRestoresTheMatchingRowChosenBeforeAFailingRowClick) {
+    struct Case {
+        const char* name;
+        int matchingRow;  // clicked before the failing row; -1: none
+    };
+    for (const Case c : {Case{"matching row 1", 1}, Case{"no matching row", -1}}) {
+        SCOPED_TRACE(c.name);
+        CopyCatalogue();
+        QWidget* page = OpenResults(ProfileStep);
+        ASSERT_GT(Matching().count(), 1);
+        ASSERT_GT(Failing().count(), 0);
+        if (c.matchingRow >= 0) ClickRow(Matching(), c.matchingRow);
+        Click("ViewNoMatch");
+        ClickRow(Failing(), 0);
+
+        PnMDIForm& window = *qobject_cast<PnMDIForm*>(page->window());
+        const QString path = FolderFile(QStringLiteral("chosen.qyb"));
+        FileDialogs.Answer(DialogAnswer::Choose(path));
+        window.mnuSaveAs_Click();
+        FileDialogs.Answer(DialogAnswer::Choose(path));
+        window.mnuOpen_Click();
+        // The file opens on the results page, sized again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(Find<RezurResults>("RezurResults"), nullptr);
+        EXPECT_EQ(Highlighted(Matching()), c.matchingRow);
+        EXPECT_EQ(Boxes.Asked.size(), 0u);
+        EXPECT_EQ(FileDialogs.Unexpected, 0);
+
+        QFile::remove(path);
+        QFile::remove(FolderFile(CatalogueFileName));
+        QFile::remove(FolderFile(InstallationFile));
+    }
 }
 
 TEST_F(ResultsSizing, WithoutAPassingActuatorSaysSoOnceAndShowsTheFailingList) {

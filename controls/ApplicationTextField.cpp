@@ -1,0 +1,38 @@
+#include "controls/ApplicationTextField.h"
+
+#include <QRegularExpression>
+#include <QValidator>
+
+namespace veldrin {
+
+/// Cleans every text the field is about to take: the line edit keeps the cleaned text.
+class ApplicationTextField::Validator final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        const QString cleaned = Cleaned(input);
+        if (cleaned != input) {
+            // The cursor stays after what was typed or pasted, less what was dropped before it.
+            pos = static_cast<int>(Cleaned(input.left(pos)).size());
+            input = cleaned;
+        }
+        return Acceptable;
+    }
+};
+
+ApplicationTextField::ApplicationTextField(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new Validator(this));
+}
+
+ApplicationTextField::~ApplicationTextField() = default;
+
+QString ApplicationTextField::Cleaned(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n]"));
+    QString cleaned = text;
+    cleaned.remove(u'"');
+    cleaned.replace(lineBreak, QStringLiteral(" "));
+    return cleaned;
+}
+
+}  // namespace veldrin

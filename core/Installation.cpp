@@ -1,0 +1,38 @@
+#include "core/Installation.h"
+
+#include <QFile>
+
+#include "InstallationDefaults.h"
+#include "core/Common.h"
+#include "core/db/InstallationFile.h"
+
+namespace veldrin {
+
+QString InstallationSetting(std::string_view name, const QString& builtIn) {
+    QFile file(ProgramFile(
+        QString::fromLatin1(InstallationFileName.data(), qsizetype(InstallationFileName.size()))));
+    if (!file.open(QIODevice::ReadOnly)) return builtIn;
+    const QByteArray content = file.readAll();
+    const std::optional<std::string> value = InstallationValueOf(
+        std::string_view(content.constData(), std::size_t(content.size())), name);
+    return value ? QString::fromStdString(*value) : builtIn;
+}
+
+MakerIdentity Maker() {
+    auto setting = [](std::string_view name, const char* builtIn) {
+        return InstallationSetting(name, QString::fromUtf8(builtIn));
+    };
+    return {setting("MakerName", BuiltInMakerName),
+            setting("MakerSlogan", BuiltInMakerSlogan),
+            setting("MakerProducts", BuiltInMakerProducts),
+            setting("MakerAddress", BuiltInMakerAddress),
+            setting("MakerTelephone", BuiltInMakerTelephone),
+            setting("MakerEmail", BuiltInMakerEmail),
+            setting("MakerWebAddress", BuiltInMakerWebAddress)};
+}
+
+QString MakerWebAddress() {
+    return InstallationSetting("MakerWebAddress", QString::fromUtf8(BuiltInMakerWebAddress));
+}
+
+}  // namespace veldrin

@@ -1,0 +1,306 @@
+#include "results/AllReport.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "controls/ApplicationTextField.h"
+#include "controls/CenterForm.h"
+#include "controls/DateField.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/ReportPrinter.h"
+#include "core/ConfigString.h"
+#include "core/LanguageText.h"
+#include "core/NumberText.h"
+#include "core/State.h"
+#include "core/TextIds.h"
+#include "results/MakerIdentityBlock.h"
+#include "results/ReportPages.h"
+#include "shell/api/Shell.h"
+
+namespace veldrin {
+namespace {
+
+/// The largest the distributor's logo is shown; a larger picture is scaled down to fit.
+constexpr QSize LogoBox(260, 96);
+
+QLabel* Label(QWidget* parent, const char* name, const char* text = "") {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+ApplicationTextField* TextField(QWidget* parent, const char* name) {
+    auto* field = new ApplicationTextField(parent);
+    field->setObjectName(QLatin1String(name));
+    return field;
+}
+
+QPlainTextEdit* TextBox(QWidget* parent, const char* name) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return box;
+}
+
+}  // namespace
+
+AllReport::AllReport(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell) {
+    setObjectName(QStringLiteral("AllReport"));
+    setWindowTitle(QString::fromUtf8(EnglishTextOf(AllReportTexts, "AllReport")));
+
+    auto* maker = new MakerIdentityBlock(MakerIdentityBlock::ProductsLine::Shown, this);
+    DistLogo = Label(this, "DistLogo");
+    DistLogo->setAlignment(Qt::AlignCenter);
+    DistLogo->setMinimumSize(LogoBox);
+    Header = Label(this, "Header");
+    Header->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    Customerlbl = Label(this, "Customerlbl", "Customer");
+    txtCustom = TextField(this, "txtCustom");
+    Distributorlbl = Label(this, "Distributorlbl", "Distributor");
+    txtDistrib = TextField(this, "txtDistrib");
+    Filelbl = Label(this, "Filelbl", "File:");
+    txtRef = TextField(this, "txtRef");
+    DateLbl = Label(this, "DateLbl", "Date:");
+    DateSized = Label(this, "DateSized");
+    Quotelbl = Label(this, "Quotelbl", "Quote Expires:");
+    Expires = new DateField(this);
+    Expires->setObjectName(QStringLiteral("Expires"));
+
+    Config = Label(this, "Config", "Configurator: ");
+    Configurator = Label(this, "Configurator");
+    Configurator->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = Configurator->font();
+    bold.setBold(true);
+    Configurator->setFont(bold);
+
+    Options = Label(this, "Options", "Option");
+    Abbrevs = TextBox(this, "Abbrevs");
+    DescriptionList = Label(this, "DescriptionList", "Description");
+    Descriptions = TextBox(this, "Descriptions");
+    SpecialDescription = TextBox(this, "SpecialDescription");
+    SpecialDescription->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    SpecialDescription->setMaximumHeight(4 * SpecialDescription->fontMetrics().lineSpacing());
+
+    ListPrice = Label(this, "ListPrice", "Price:");
+    Price = Label(this, "Price");
+    Price->setFont(bold);
+    txtQuote = TextField(this, "txtQuote");
+
+    ExData = new QFrame(this);
+    ExData->setObjectName(QStringLiteral("ExData"));
+    ExData->setFrameShape(QFrame::StyledPanel);
+    ExchangeRatelbl = Label(ExData, "ExchangeRatelbl", "Exchange Rate Used: 1 US Dollar = ");
+    // Shows the rate of the settings; the currency dialog is where it is changed.
+    ExRate = new QLineEdit(ExData);
+    ExRate->setObjectName(QStringLiteral("ExRate"));
+    ExRate->setReadOnly(true);
+    ExRate->setMaximumWidth(110);
+    Monetary = Label(ExData, "Monetary");
+    auto* exchange = new QHBoxLayout(ExData);
+    exchange->addWidget(ExchangeRatelbl);
+    exchange->addWidget(ExRate);
+    exchange->addWidget(Monetary);
+
+    // The print header stands at the top right, over the distributor's logo.
+    auto* right = new QVBoxLayout;
+    right->addWidget(Header, 0, Qt::AlignRight);
+    right->addWidget(DistLogo, 0, Qt::AlignRight);
+    right->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(maker, 0, Qt::AlignTop);
+    top->addStretch(1);
+    top->addLayout(right);
+
+    auto* parties = new QGridLayout;
+    parties->addWidget(Customerlbl, 0, 0);
+    parties->addWidget(txtCustom, 0, 1);
+    parties->addWidget(Distributorlbl, 1, 0);
+    parties->addWidget(txtDistrib, 1, 1);
+    parties->addWidget(Filelbl, 2, 0);
+    parties->addWidget(txtRef, 2, 1);
+    parties->addWidget(DateLbl, 0, 3);
+    parties->addWidget(DateSized, 0, 4);
+    parties->addWidget(Quotelbl, 1, 3);
+    parties->addWidget(Expires, 1, 4);
+    parties->setColumnStretch(1, 3);
+    parties->setColumnMinimumWidth(2, 24);
+    parties->setColumnStretch(4, 1);
+
+    auto* code = new QHBoxLayout;
+    code->addWidget(Config);
+    code->addWidget(Configurator, 1);
+
+    auto* parts = new QGridLayout;
+    parts->addWidget(Options, 0, 0);
+    parts->addWidget(DescriptionList, 0, 1);
+    parts->addWidget(Abbrevs, 1, 0);
+    parts->addWidget(Descriptions, 1, 1);
+    parts->setColumnStretch(0, 1);
+    parts->setColumnStretch(1, 3);
+    parts->setRowStretch(1, 1);
+
+    // The price and the quotation text share one place after "Price:": one of them shows.
+    auto* price = new QHBoxLayout;
+    price->addWidget(ListPrice);
+    price->addWidget(Price);
+    price->addWidget(txtQuote, 1);
+    price->addStretch(1);
+    price->addWidget(ExData);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(8);
+    layout->addLayout(parties);
+    layout->addSpacing(8);
+    layout->addLayout(code);
+    layout->addLayout(parts, 1);
+    layout->addWidget(SpecialDescription);
+    layout->addLayout(price);
+
+    connect(txtCustom, &QLineEdit::textChanged, this,
+            [](const QString& text) { AppData.Customer = text; });
+    connect(txtDistrib, &QLineEdit::textChanged, this,
+            [](const QString& text) { AppData.Distributor = text; });
+    connect(txtQuote, &QLineEdit::textChanged, this,
+            [](const QString& text) { AppData.QuoteText = text; });
+    connect(txtRef, &QLineEdit::textChanged, this,
+            [](const QString& text) { AppData.Reference = text; });
+    connect(Expires, &QDateEdit::dateChanged, this, &AllReport::Expires_Change);
+}
+
+AllReport::~AllReport() = default;
+
+void AllReport::Form_Load() {
+    FormLoading = true;
+    if (FrenchLanguage()) {
+        FrenchTexts french;
+        ApplyFrenchCaptions(*this, AllReportTexts, french);
+    }
+
+    Expires->setDate(AppData.QuoteExpires.date());
+    // Tab goes past the expiry date; a click still reaches it.
+    Expires->setFocusPolicy(Qt::ClickFocus);
+    CenterForm(*this);
+    txtRef->setText(AppData.Reference);
+
+    CurrentResult.IndividualPrice = Currency{};
+    AppData.ConfigString = BuildConfigString(CurrentResult.CatalogueIndex);
+    AppData.WizardStep = QuoteStep;
+    Configurator->setText(AppData.ConfigString);
+    AppData.LatestActuatorText = AppData.ConfigString;
+
+    // The part prices and the adjustment are US dollars, summed in single precision; the
+    // exchange rate converts the sum.
+    AppData.TotalPrice = 0;
+    for (int i = 0; i <= AppData.LastPart; ++i) {
+        AppData.TotalPrice = static_cast<float>(double{AppData.TotalPrice} +
+                                                ElementOrEmpty(AppData.PartLines, i).ExtPrice);
+    }
+    const double dollars = AppData.ModifiedStandard != 0
+                               ? double{AppData.PriceAdjustment} + AppData.TotalPrice
+                               : double{AppData.TotalPrice};
+    const auto shown = static_cast<float>(dollars * Settings.ExchangeRate);
+    Price->setText(FormatNumber(shown, QStringLiteral("0.00 ")) + Settings.CurrencyName);
+    txtQuote->setText(AppData.QuoteText);
+
+    QString codes;
+    QString descriptions;
+    for (int i = 0; i <= AppData.LastPart; ++i) {
+        const PartLine& line = ElementOrEmpty(AppData.PartLines, i);
+        codes += line.PartCode + u'\n';
+        descriptions += line.Description + u'\n';
+    }
+    if (AppData.ModifiedStandard != 0) {
+        codes += QStringLiteral("SPL\n");
+        descriptions += QStringLiteral("Modified Standard\n");
+        SpecialDescription->setPlainText(QStringLiteral("Description of Modified Standard:  ") +
+                                         AppData.PriceAdjustDescr);
+        SpecialDescription->show();
+    } else {
+        SpecialDescription->hide();
+        // The application then holds no adjustment.
+        AppData.PriceAdjustment = 0;
+    }
+    Abbrevs->setPlainText(codes);
+    Descriptions->setPlainText(descriptions);
+
+    ReDisplayPrice();
+    DateSized->setText(GeneralDateText(AppData.DateSized));
+    Monetary->setText(Settings.CurrencyName);
+    ExRate->setText(NumberText(Settings.ExchangeRate));
+    ExData->setVisible(Settings.ExchangeRate != 1.0f);
+    txtDistrib->setText(AppData.Distributor);
+    txtCustom->setText(AppData.Customer);
+    if (PrintMode) Header->setText(PrintHeaderText());
+    DisplayLogo();
+    m_shell.UpdateMenus();
+    FormLoading = false;
+}
+
+void AllReport::ReDisplayPrice() {
+    const bool showPrice = Settings.DisplayPrice != 0;
+    Price->setVisible(showPrice);
+    txtQuote->setVisible(!showPrice);
+    update();
+}
+
+void AllReport::DisplayLogo() {
+    QImage picture;
+    if (!Settings.LogoFile.isEmpty()) {
+        QImageReader reader(Settings.LogoFile);
+        reader.setAutoTransform(true);
+        picture = reader.read();
+    }
+    if (picture.isNull()) {
+        DistLogo->clear();
+        return;
+    }
+    if (picture.width() > LogoBox.width() || picture.height() > LogoBox.height()) {
+        picture = picture.scaled(LogoBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    DistLogo->setPixmap(QPixmap::fromImage(picture));
+}
+
+void AllReport::Expires_Change(const QDate& date) {
+    if (FormLoading) return;
+    // Only the date is edited: the time of day stays, so the same date again changes nothing.
+    const QTime time = AppData.QuoteExpires.isValid() ? AppData.QuoteExpires.time() : QTime(0, 0);
+    AppData.QuoteExpires = QDateTime(date, time);
+}
+
+void AllReport::Form_Unload() {
+    m_shell.SetPrintEnabled(false);
+    m_shell.SetPdfEnabled(false);
+}
+
+bool AllReport::leaveFor(const QString& next) {
+    Form_Unload();
+    if (LeaveFor(m_shell, *this, next)) return true;
+    // The page stays, with its own menu state.
+    m_shell.UpdateMenus();
+    return false;
+}
+
+void AllReport::btnNext_Click() { leaveFor(QStringLiteral("AllData")); }
+
+void AllReport::btnPrevious_Click() {
+    if (leaveFor(QStringLiteral("RezurSwitches"))) m_shell.SetPdfEnabled(false);
+}
+
+void AllReport::btnPrint_Click() { ShowPrintOptions(m_shell, objectName()); }
+
+void AllReport::RemoteUnload() {
+    Form_Unload();
+    m_shell.UnloadPage(*this);
+}
+
+}  // namespace veldrin

@@ -1,0 +1,88 @@
+#pragma once
+// The quote report (step 80): the order code and part list of the actuator chosen on the results
+// page (CurrentResult), rebuilt on every load, with the total list price in the user's currency
+// (or the quotation text when the settings hide the price), the customer, distributor, file
+// reference, sizing and expiry dates, the maker's identity and the distributor's logo. The four
+// text fields and the expiry date write into AppData as they change.
+//
+// Whatever closes the page (Next, Previous, RemoteUnload) disables the main window's Print and
+// PDF commands; the page shown next enables what it needs.
+
+#include <QWidget>
+
+#include "shell/api/PageProtocol.h"
+
+class QDate;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace veldrin {
+
+class ApplicationTextField;
+class DateField;
+class Shell;
+
+class AllReport final : public QWidget, public PageProtocol {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AllReport)
+public:
+    explicit AllReport(Shell& shell, QWidget* parent = nullptr);
+    ~AllReport() override;
+
+    // Page protocol.
+    void Form_Load() override;
+    void btnNext_Click() override;
+    void btnPrevious_Click() override;
+    void btnPrint_Click() override;
+    void RemoteUnload() override;
+    /// Shows the distributor's logo, the picture file Settings.LogoFile; none when the name is
+    /// empty or the file cannot be read as a picture.
+    void DisplayLogo() override;
+
+    /// Shows the price, or the quotation text in its place, as Settings.DisplayPrice says.
+    void ReDisplayPrice();
+
+    /// The customer and distributor fields, which the report setup dialog fills.
+    ApplicationTextField* txtCustom = nullptr;
+    ApplicationTextField* txtDistrib = nullptr;
+
+private:
+    /// The page's own unload steps, before it closes.
+    void Form_Unload();
+    /// Next and Previous: closes the page and shows `next`; the page stays while the program has
+    /// no such page.
+    bool leaveFor(const QString& next);
+
+    void Expires_Change(const QDate& date);
+
+    Shell& m_shell;
+
+    QLabel* DistLogo = nullptr;
+    QLabel* Header = nullptr;
+    QLabel* Customerlbl = nullptr;
+    QLabel* Distributorlbl = nullptr;
+    QLabel* Filelbl = nullptr;
+    ApplicationTextField* txtRef = nullptr;
+    QLabel* DateLbl = nullptr;
+    QLabel* DateSized = nullptr;
+    QLabel* Quotelbl = nullptr;
+    DateField* Expires = nullptr;
+    QLabel* Config = nullptr;
+    QLabel* Configurator = nullptr;
+    QLabel* Options = nullptr;
+    QPlainTextEdit* Abbrevs = nullptr;
+    QLabel* DescriptionList = nullptr;
+    QPlainTextEdit* Descriptions = nullptr;
+    QPlainTextEdit* SpecialDescription = nullptr;
+    QLabel* ListPrice = nullptr;
+    QLabel* Price = nullptr;
+    ApplicationTextField* txtQuote = nullptr;
+    QFrame* ExData = nullptr;
+    QLabel* ExchangeRatelbl = nullptr;
+    QLineEdit* ExRate = nullptr;
+    QLabel* Monetary = nullptr;
+};
+
+}  // namespace veldrin

@@ -1,0 +1,23 @@
+#include "results/ReportPages.h"
+
+#include <QString>
+#include <QWidget>
+
+#include "controls/ReportPrinter.h"
+#include "shell/api/Shell.h"
+
+namespace veldrin {
+
+void ShowPrintOptions(Shell& shell, const QString& pageName) {
+    QWidget* page = shell.OpenPage(pageName);
+    if (!page) page = shell.ShowPage(pageName);
+    if (page) PrintWindowImage(*page);
+}
+
+bool LeaveFor(Shell& shell, QWidget& page, const QString& next) {
+    if (!shell.ShowPage(next)) return false;
+    shell.UnloadPage(page);
+    return true;
+}
+
+}  // namespace veldrin
