@@ -27,7 +27,7 @@ public:
     /// Adds the row of segment `seg` that lasts `duration` s, moves by `distance` and ends at
     /// `velocity`; `accel` is the acceleration the list shows for it. `limitChecked`: the row
     /// is a motion's acceleration row, whose velocity must not exceed the limit. `invalid`: the
-    /// row belongs to a motion that made no move.
+    /// row belongs to a motion that made no move, or one the sizing refuses.
     void AddRow(int seg, double duration, double distance, float velocity, float accel,
                 bool limitChecked, bool invalid) {
         m_time += duration;
@@ -145,16 +145,17 @@ void AddMotion(TableBuilder& table, int seg, float v0) {
     ProfileSegment& s = Segments[static_cast<std::size_t>(seg)];
     const MoveKinematics k = ComputeMoveKinematics(
         {s.ByTime, s.Method, s.MoveDistance, s.MoveTime, s.MaxVelocity, s.AccDecOrConstDist});
-    const bool invalid = !k.Valid;
     s.Accel = static_cast<float>(std::fabs(k.Accel));
     if (k.Valid && !s.ByTime) s.MaxVelocity = static_cast<float>(k.Velocity);
 
-    // A motion that makes no move stays at its start velocity, for no time and no distance.
-    const float v = invalid ? v0 : static_cast<float>(k.Velocity);
-    table.AddRow(seg, k.AccelTime, k.AccelDistance, v, s.Accel, true, invalid);
-    if (k.ConstTime > 0) table.AddRow(seg, k.ConstTime, k.ConstDistance, v, 0, false, invalid);
+    // A motion that makes no move stays at its start velocity, for no time and no distance. One
+    // that accelerates for less than its stop keeps its rows, marked: the sizing refuses it.
+    const float v = k.Valid ? static_cast<float>(k.Velocity) : v0;
+    const bool marked = !k.Valid || AccelShorterThanStop(k);
+    table.AddRow(seg, k.AccelTime, k.AccelDistance, v, s.Accel, true, marked);
+    if (k.ConstTime > 0) table.AddRow(seg, k.ConstTime, k.ConstDistance, v, 0, false, marked);
     const float decel = k.Decel == 0 ? 0.0f : -static_cast<float>(std::fabs(k.Decel));
-    table.AddRow(seg, k.DecelTime, k.DecelDistance, v0, decel, false, invalid);
+    table.AddRow(seg, k.DecelTime, k.DecelDistance, v0, decel, false, marked);
 }
 
 }  // namespace

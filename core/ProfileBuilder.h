@@ -30,7 +30,10 @@
 // - a motion whose values make no move (ComputeMoveKinematics says it is not valid: a move time of
 //   0.01 s or less, an acceleration time that leaves no constant speed, a constant-speed distance
 //   as long as the move, ...) adds no time, no distance and no change of velocity; all its rows
-//   are marked.
+//   are marked;
+// - a motion that accelerates for less time than its 0.01 s stop (AccelShorterThanStop: by time
+//   0.015 s, by speed 0.04 in at 10 in/s) keeps its rows, all marked: the sizing takes it as no
+//   valid profile.
 // One build gives at most one velocity message (2 or 45, whichever comes first) and at most one
 // stroke message (44), each followed directly by the 0-based index of the segment; an invalid
 // motion has no message of its own.
@@ -83,7 +86,7 @@ struct ProfileBuild {
     QStringList Messages;
     bool VelocityError = false;  // message 2 or 45 is among the messages
     bool StrokeError = false;    // message 44 is among the messages
-    bool InvalidMove = false;    // a motion made no move
+    bool InvalidMove = false;    // a motion made no move, or accelerates for less than its stop
 };
 
 ProfileBuild BuildTheoreticalProfile();

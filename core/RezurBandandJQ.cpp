@@ -563,8 +563,9 @@ float AddRow(CandidateCurve& curve, float time, float velocity, float position, 
 
 /// Appends the rows of one move (acceleration, constant speed when it has one, deceleration) at
 /// the velocity tested, in the user's units; returns their duration. A velocity capped below the
-/// move's peak shortens the acceleration and deceleration in proportion. The acceleration row's
-/// position is |D - 0.0001 x dec| with the move's sign, relative to the start of the segment.
+/// move's peak shortens the acceleration and deceleration in proportion; the 0.01 s stop of a
+/// move of method 0 or 1 lasts as long at any speed. The acceleration row's position is
+/// |D - 0.0001 x dec| with the move's sign, relative to the start of the segment.
 double AddMoveRows(CandidateCurve& curve, const MoveKinematics& move, float tested, float distance,
                    float decel, const UserUnits& out, int seg) {
     const double scale = std::fabs(static_cast<double>(tested)) /
@@ -577,7 +578,8 @@ double AddMoveRows(CandidateCurve& curve, const MoveKinematics& move, float test
     if (move.ConstTime > 0) {
         time += AddRow(curve, static_cast<float>(move.ConstTime), out.Length(tested), 0, seg);
     }
-    time += AddRow(curve, static_cast<float>(move.DecelTime * scale), 0, 0, seg);
+    const double decelScale = move.Stop ? 1.0 : scale;
+    time += AddRow(curve, static_cast<float>(move.DecelTime * decelScale), 0, 0, seg);
     return time;
 }
 
@@ -612,8 +614,10 @@ void TestCandidate(int CatIndex, int Carrier) {
     float accel = 0;
     float decel = 0;
     // Running peak velocity, in/s; InitResult's 1.0 is its floor in both unit systems. The
-    // result's PeakVelocity is written, in the user's unit, when a move raises it.
+    // result's PeakVelocity is in the user's unit: the floor as well (25.4 mm/s), and each
+    // value a move raises it to.
     float peak = res.PeakVelocity;
+    res.PeakVelocity = out.Length(peak);
     // Air consumption so far, scfm.
     float sweep =
         metric ? static_cast<float>(res.SweepVolume / (CubicInPerCubicFt * CubicCmPerCubicIn))
@@ -646,6 +650,10 @@ void TestCandidate(int CatIndex, int Carrier) {
                     user.MaxVelocity = out.Length(s.MaxVelocity);
                 } else {
                     user.MoveTime = static_cast<float>(move.MoveTime);
+                }
+                if (AccelShorterThanStop(move)) {
+                    res.Passed = false;
+                    res.ProfileError = NotValidProfile;
                 }
             } else {
                 s.MaxVelocity = 0;

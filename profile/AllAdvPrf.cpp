@@ -25,6 +25,7 @@
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
 #include "controls/FrenchCaptions.h"
+#include "controls/ListColumns.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
 #include "controls/Twips.h"
@@ -153,10 +154,6 @@ AllAdvPrf::AllAdvPrf(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     PrData->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PrData->setAllColumnsShowFocus(true);
     PrData->header()->setStretchLastSection(false);
-    // The columns keep their designed widths; a smaller type lets their texts fit.
-    QFont small = PrData->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    PrData->setFont(small);
 
     AddVel = Button("AddVel", QStringLiteral("Add  Motion"),
                     QStringLiteral("Add a trapezoidal, triangle profile to the application"), this);
@@ -295,7 +292,9 @@ void AllAdvPrf::Form_Load() {
     if (LastSegment < 0) ClearTheoreticalProfile();
     BuildProfile();
 
-    NumberCycles->setValue(static_cast<int>(Round(AppData.CyclesPerHour)));
+    // The stored cycles show as they stand, also beyond the field's limits or with decimals
+    // (a file may hold 8000 or 60.5); they change only when the user edits the field.
+    NumberCycles->showStoredValue(AppData.CyclesPerHour);
 
     // A button that only opens a dialog the program does not have yet is off.
     const ProfileDialogTable& dialogs = ProfileDialogs();
@@ -315,11 +314,13 @@ void AllAdvPrf::SetColumns(const QStringList& headers, bool french) {
     PrData->clear();
     PrData->setColumnCount(ProfileColumnCount);
     PrData->setHeaderLabels(headers);
+    m_designedWidths.clear();
     for (int i = 0; i < ProfileColumnCount; ++i) {
         PrData->headerItem()->setData(i, Qt::UserRole, QLatin1String(Columns[i].Key));
-        PrData->setColumnWidth(i,
-                               TwipsToPixels(french ? Columns[i].FrenchWidth : Columns[i].Width));
+        m_designedWidths.push_back(
+            TwipsToPixels(french ? Columns[i].FrenchWidth : Columns[i].Width));
     }
+    FitColumns(*PrData, m_designedWidths);
 }
 
 void AllAdvPrf::LoadFrenchTexts() {
@@ -363,6 +364,7 @@ void AllAdvPrf::LeaveFor(const QString& page) {
 void AllAdvPrf::RemoteUnload() { m_shell.UnloadPage(*this); }
 
 void AllAdvPrf::NumberCycles_Change(const QString& text) {
+    if (FormLoading) return;  // showing the stored value stores nothing
     AppData.CyclesPerHour = static_cast<float>(LeadingNumber(text));
 }
 
@@ -565,6 +567,7 @@ void AllAdvPrf::BuildProfile() {
         items << item;
     }
     PrData->addTopLevelItems(items);
+    FitColumns(*PrData, m_designedWidths);
     VelocityErrorShown = build.VelocityError;
     StrokeErrorShown = build.StrokeError;
     InvalidMoveFound = build.InvalidMove;

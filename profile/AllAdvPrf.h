@@ -23,6 +23,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "profile/ProfileDialogs.h"
 #include "shell/api/PageProtocol.h"
@@ -119,6 +120,8 @@ private:
     bool VelocityErrorShown = false;
     bool StrokeErrorShown = false;
     bool InvalidMoveFound = false;  // a motion that makes no move
+    // The list's designed column widths in the language shown, pixels: the least widths.
+    std::vector<int> m_designedWidths;
     // The pending click in the list: the row (from 1; 0 for none) and whether one is pending.
     int ClickedItem = 0;
     bool ItemClicked = false;

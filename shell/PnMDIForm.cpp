@@ -23,6 +23,7 @@
 #include "controls/AllDialogs.h"
 #include "controls/FrenchCaptions.h"
 #include "controls/MessageBoxes.h"
+#include "controls/QtTexts.h"
 #include "controls/Twips.h"
 #include "core/ApplicationFile.h"
 #include "core/ChangeTest.h"
@@ -347,6 +348,8 @@ bool PnMDIForm::MDIForm_Load() {
         close();
         return false;
     }
+    // The language is chosen: Qt's own texts follow it from the first dialog on.
+    UseQtTexts(FrenchLanguage());
 
     // A file named on the command line opens as Open would, but keeps the file name empty, and
     // one that cannot be read is dropped without a word.

@@ -400,6 +400,34 @@ TEST_F(ProfileBuilderTest, MotionsThatMakeNoMoveAreMarkedWithoutDividingByZero) 
     }
 }
 
+TEST_F(ProfileBuilderTest, AMotionShorterThanItsStopKeepsItsRowsMarked) {
+    struct Case {
+        const char* name;
+        ProfileSegment move;
+        bool marked;
+    };
+    const Case cases[] = {
+        // By time the acceleration lasts T - 0.01, by speed 2D / V; compared as singles.
+        {"ByTime0.015", MoveByTime(1, 0.01f, 0.015f), true},
+        {"ByTimeExactly0.02", MoveByTime(1, 0.01f, 0.02f), false},
+        {"BySpeed0.008", MoveBySpeed(0, 0.04f, 10), true},
+        {"BySpeedExactly0.01", MoveBySpeed(1, 0.05f, 10), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile({c.move, Dwell(1)});
+        const ProfileBuild build = BuildTheoreticalProfile();
+        EXPECT_EQ(build.InvalidMove, c.marked);
+        const QString mark = c.marked ? QStringLiteral("!") : QString();
+        EXPECT_EQ(Errors(build), (std::vector<QString>{mark, mark, ""}));
+        EXPECT_TRUE(build.Messages.isEmpty());
+        // The move keeps its rows: it covers its distance and ends with the 0.01 s stop.
+        const CandidateCurve& table = CandidateCurves.at(0);
+        EXPECT_NEAR(table.Position[1], c.move.MoveDistance, Tol);
+        EXPECT_NEAR(table.Time[2] - table.Time[1], 0.01, Tol);
+    }
+}
+
 TEST_F(ProfileBuilderTest, EmptyProfileKeepsTheTableAndClearsTheStrokeUsed) {
     Profile({MoveByTime(1, 4, 1)});
     BuildTheoreticalProfile();

@@ -13,6 +13,7 @@
 #include "ProfilePageFixture.h"
 #include "ProfileSegments.h"
 #include "ShellFixture.h"
+#include "WholeColumns.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
@@ -30,6 +31,7 @@
 using namespace veldrin;
 using veldrin::testing::DialogsRestored;
 using veldrin::testing::Dwell;
+using veldrin::testing::ExpectWholeColumns;
 using veldrin::testing::ModalWatch;
 using veldrin::testing::Move;
 using veldrin::testing::Piece;
@@ -125,15 +127,17 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Velocity (in/s)"));
     EXPECT_TRUE(Chart()->horizontalTitle().isEmpty());
 
-    // The list's columns, with their widths in twips.
+    // The list's columns, at least their designed widths in twips, and in the window's type.
     const std::pair<const char*, double> columns[] = {
         {"Segment", 900},     {"Acceleraton", 1300}, {"Final Velocity", 1300}, {"Move Time", 1100},
         {"Total Time", 1000}, {"This Move", 1100},   {"Abs Distance", 1300},   {"Error", 650}};
     ASSERT_EQ(List()->columnCount(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(List()->headerItem()->text(i), QLatin1String(columns[i].first));
-        EXPECT_EQ(List()->columnWidth(i), TwipsToPixels(columns[i].second));
+        EXPECT_GE(List()->columnWidth(i), TwipsToPixels(columns[i].second));
     }
+    ExpectWholeColumns(*List());
+    EXPECT_EQ(List()->font().pointSizeF(), m_page->font().pointSizeF());
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::ExtendedSelection);
 
     // The rows, the chart and the summaries of the profile; nothing marked.
@@ -186,7 +190,8 @@ TEST_F(ProfilePageTest, FrenchTextsComeFromTheLanguageDatabase) {
     EXPECT_EQ(Chart()->horizontalTitle(), QStringLiteral("Temps (s)"));
     EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Vitesse  (in/s)"));
     EXPECT_EQ(List()->headerItem()->text(3), QStringLiteral("Temps de déplacement"));
-    EXPECT_EQ(List()->columnWidth(3), TwipsToPixels(1600));
+    EXPECT_GE(List()->columnWidth(3), TwipsToPixels(1600));
+    ExpectWholeColumns(*List());
     EXPECT_EQ(List()->headerItem()->data(3, Qt::UserRole).toString(), QStringLiteral("TimeMove"));
     EXPECT_EQ(List()->topLevelItemCount(), 6);
     // The cycles caption and the units keep their texts; the language object is released.
@@ -334,6 +339,15 @@ TEST_F(ProfilePageTest, NextRefusesErrorsAndCyclesThenReachesTheResults) {
     PressNext();
     EXPECT_EQ(Shown(), QStringList{Messages[38]});
 
+    // So is a move that accelerates for less than its 0.01 s stop (0.015 s in all).
+    Segments[1] = Move(0.01f, 0.015f);
+    Boxes.Asked.clear();
+    Open();
+    EXPECT_TRUE(Boxes.Asked.empty());
+    EXPECT_EQ(List()->topLevelItem(2)->text(7), QStringLiteral("!"));
+    PressNext();
+    EXPECT_EQ(Shown(), QStringList{Messages[38]});
+
     // A sound profile with no cycles: 65. The field shows the 0 of a new application.
     Segments[1] = Move(-8, 1);
     AppData.CyclesPerHour = 0;
@@ -367,6 +381,41 @@ TEST_F(ProfilePageTest, NextRefusesErrorsAndCyclesThenReachesTheResults) {
     EXPECT_EQ(m_page, nullptr);
     EXPECT_EQ(Log, QStringList{QStringLiteral("RezurResults.Form_Load")});
     EXPECT_EQ(AppData.WizardStep, 30);
+}
+
+TEST_F(ProfilePageTest, StoredCyclesStayAsTheyStandUntilTheUserEditsThem) {
+    // A file may hold cycles beyond the field's 7000 or with decimals: each visit shows them
+    // and keeps them, also when the user finishes the field without editing it.
+    ThreeSegments();
+    for (const auto& [stored, shown] : {std::pair{8000.0f, "8000"}, std::pair{60.5f, "60.5"}}) {
+        SCOPED_TRACE(shown);
+        AppData.CyclesPerHour = stored;
+        for (int visit = 0; visit < 2; ++visit) {
+            Open();
+            auto* cycles = On<WholeNumberField>("NumberCycles");
+            EXPECT_EQ(cycles->text(), QLatin1String(shown));
+            cycles->setFocus();
+            QTest::keyClick(cycles, Qt::Key_Return);
+            EXPECT_EQ(cycles->text(), QLatin1String(shown));
+            EXPECT_EQ(AppData.CyclesPerHour, stored);
+        }
+    }
+    // Typing is held to the limits: a digit more is refused, a new number is stored.
+    AppData.CyclesPerHour = 8000;
+    Open();
+    auto* cycles = On<WholeNumberField>("NumberCycles");
+    cycles->setFocus();
+    cycles->end(false);
+    QTest::keyClick(cycles, Qt::Key_1);
+    EXPECT_EQ(cycles->text(), QStringLiteral("8000"));
+    EXPECT_EQ(AppData.CyclesPerHour, 8000);
+    QTest::keyClick(cycles, Qt::Key_Backspace);
+    EXPECT_EQ(AppData.CyclesPerHour, 800);
+    cycles->selectAll();
+    QTest::keyClicks(cycles, QStringLiteral("6500"));
+    QTest::keyClick(cycles, Qt::Key_Return);
+    EXPECT_EQ(cycles->text(), QStringLiteral("6500"));
+    EXPECT_EQ(AppData.CyclesPerHour, 6500);
 }
 
 TEST_F(ProfilePageTest, RightButtonShowsTheProfileEditingMenu) {
