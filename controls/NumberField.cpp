@@ -162,6 +162,7 @@ void NumberEntry::onTextChanged(const QString& text) {
         if (value < m_shownMinimum || value > m_shownMaximum) return;
     } else {
         // No number yet (emptied, a sign or a point alone): its leading number, 0.
+        if (!m_emptyHoldsZero) return;
         value = LeadingNumber(text);
     }
     if (value == m_value) return;

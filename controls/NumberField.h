@@ -47,6 +47,12 @@ public:
     /// Shows a stored single as it stands until the user edits the field (see above).
     void showStoredValue(float value);
 
+    /// Whether an emptied field (or one holding only a sign or a point) holds 0, the default, or
+    /// keeps the last value it held and shows it again when it loses the focus: for a field whose
+    /// limits leave out 0 because 0 means nothing there (the exchange rate, the count of matching
+    /// actuators).
+    void setEmptyHoldsZero(bool on) { m_emptyHoldsZero = on; }
+
 protected:
     NumberEntry(int decimals, double minimum, double maximum, QWidget* parent);
 
@@ -79,6 +85,7 @@ private:
     double m_shownMaximum = 0;
     // The text showStoredValue put in, until the user changes it; empty otherwise.
     QString m_storedText;
+    bool m_emptyHoldsZero = true;
     Validator* m_validator;
 };
 

@@ -35,6 +35,7 @@ SizingOptions::SizingOptions(QWidget* parent) : QDialog(parent) {
     FirstSoMany = new WholeNumberField(this);
     FirstSoMany->setObjectName(QStringLiteral("FirstSoMany"));
     FirstSoMany->setRange(FewestMatches, MostMatches);
+    FirstSoMany->setEmptyHoldsZero(false);
     FirstSoMany->setValue(5);
     FirstSoMany->setFixedWidth(
         FirstSoMany->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
@@ -71,7 +72,7 @@ void SizingOptions::Form_Load() {
         FrenchTexts french;
         ApplyFrenchCaptions(*this, SizingOptionsTexts, french);
     }
-    FirstSoMany->setValue(Settings.MatchCount);
+    FirstSoMany->showStoredValue(static_cast<float>(Settings.MatchCount));
     DisplayFailed->setValue(Settings.ShowFailed);
 }
 

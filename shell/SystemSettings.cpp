@@ -36,6 +36,7 @@ SystemSettings::SystemSettings(QWidget* parent) : QDialog(parent) {
     Equiv->setObjectName(QStringLiteral("Equiv"));
     Equiv->setDecimals(3);
     Equiv->setRange(LowestRate, HighestRate);
+    Equiv->setEmptyHoldsZero(false);
     Equiv->setValue(1.0);
     // Wide enough for the highest rate with its decimals.
     Equiv->setMinimumWidth(
@@ -78,7 +79,8 @@ SystemSettings::~SystemSettings() = default;
 void SystemSettings::Form_Load() {
     // Only English is shown: in French neither option is selected.
     if (Settings.Language == QLatin1String("English")) EnglishLanguage->setChecked(true);
-    Equiv->setValue(Settings.ExchangeRate);
+    // A rate from the settings file shows as it stands, more decimals included, until edited.
+    Equiv->showStoredValue(Settings.ExchangeRate);
     Monetary->setText(Settings.CurrencyName);
 }
 

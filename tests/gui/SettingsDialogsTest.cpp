@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QUrl>
 
-#include "FieldInput.h"
 #include "ModalDialogs.h"
 #include "ReportsFixture.h"
 #include "controls/ApplicationTextField.h"
+#include "controls/NumberField.h"
 #include "controls/YesNoField.h"
 #include "results/AllReport.h"
 #include "shell/ElAbout.h"
@@ -22,12 +22,10 @@
 
 using namespace veldrin;
 using veldrin::testing::Click;
-using veldrin::testing::FieldOf;
 using veldrin::testing::ModalWatch;
 using veldrin::testing::Press;
 using veldrin::testing::ReportsTest;
 using veldrin::testing::ShellTest;
-using veldrin::testing::Type;
 
 namespace {
 
@@ -36,6 +34,16 @@ T* Child(QWidget& window, const char* name) {
     auto* child = window.findChild<T*>(QLatin1String(name));
     EXPECT_NE(child, nullptr) << name;
     return child;
+}
+
+/// Empties a number field and types `text` into it, then leaves it with Tab, as a user does.
+void Enter(QWidget& window, const char* name, const QString& text) {
+    auto* field = Child<NumberEntry>(window, name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
 }
 
 /// The colour in the middle of a label's picture; invalid when it shows none.
@@ -293,6 +301,20 @@ TEST_F(CurrencyDialog, OnlyEnglishIsSelectedAndTheOptionsChangeNothing) {
     }
 }
 
+TEST_F(CurrencyDialog, ShowsAStoredRateAsItStandsUntilEdited) {
+    // More decimals than the field shows, and below its lowest rate.
+    for (const float rate : {1.23456f, 0.0005f}) {
+        SCOPED_TRACE(rate);
+        Settings.ExchangeRate = rate;
+        SystemSettings* dialog = OpenCurrency();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Child(*dialog, "Equiv")->text(),
+                  rate > 1 ? QStringLiteral("1.23456") : QStringLiteral("0.0005"));
+        EXPECT_EQ(Settings.ExchangeRate, rate);
+        dialog->close();
+    }
+}
+
 TEST_F(CurrencyDialog, StoresTheCurrencyAndAPositiveRateAsTyped) {
     Settings.ExchangeRate = 1.35f;
     Settings.CurrencyName = QStringLiteral("Euros");
@@ -313,7 +335,8 @@ TEST_F(CurrencyDialog, StoresTheCurrencyAndAPositiveRateAsTyped) {
         {"0.001", 0.001f, "0.001"},
         {"9000000000", 9000000000.0f, "9000000000.000"},
         {"2.5", 2.5f, "2.500"},
-        // Below the lowest rate: stored nothing, and the field shows the last rate again.
+        // Below the lowest rate or emptied: nothing is stored, and the field shows the last rate
+        // again.
         {"0", 2.5f, "2.500"},
         {"0.000", 2.5f, "2.500"},
         {"", 2.5f, "2.500"},
@@ -326,7 +349,7 @@ TEST_F(CurrencyDialog, StoresTheCurrencyAndAPositiveRateAsTyped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Type(*dialog, "Equiv", QLatin1String(c.typed));
+        Enter(*dialog, "Equiv", QLatin1String(c.typed));
         EXPECT_EQ(Settings.ExchangeRate, c.rate);
         EXPECT_EQ(Child(*dialog, "Equiv")->text(), QLatin1String(c.shown));
     }
@@ -415,20 +438,16 @@ TEST_F(SizingOptionsDialog, StoresTheCountFrom1To5000AndTheFailedSwitch) {
             {"1", 1, "1"},
             // 5001 is refused at its last digit, leaving 500.
             {"5001", 500, "500"},
-            // 0 is stored nowhere; the field shows the last count again.
+            // 0 and an emptied field store nothing; the field shows the last count again.
             {"0", 500, "500"},
             {"", 500, "500"},
             {"-3", 3, "3"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
-            auto* field = Child<WholeNumberField>(dialog, "FirstSoMany");
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, QLatin1String(c.typed));
-            QTest::keyClick(field, Qt::Key_Tab);
+            Enter(dialog, "FirstSoMany", QLatin1String(c.typed));
             EXPECT_EQ(Settings.MatchCount, c.count);
-            EXPECT_EQ(field->text(), QLatin1String(c.shown));
+            EXPECT_EQ(Child(dialog, "FirstSoMany")->text(), QLatin1String(c.shown));
         }
 
         Click(failed);
