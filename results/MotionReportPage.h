@@ -23,7 +23,6 @@ class ReportGrid;
 class XYChart;
 
 struct MotionReportParts {
-    MotionReportParts() = default;
     MotionReportParts(QWidget& page, const char* gridName, const char* heading);
 
     /// Charts the motion table of the chosen result (CurrentResult.Curve) as it holds it, with
