@@ -4,7 +4,8 @@
 // profile of 20 segments with three loads each) on the sample catalogue of the program folder
 // and on catalogues 10 and 100 times larger: the sample's actuator and price rows repeated
 // under distinct model names, so that each copy prices its own models exactly as the sample
-// does. The load alone is the floor of the run.
+// does. The load alone is the floor of the run; the key derivation that opening the encrypted
+// file costs is paid once per program run and is measured on its own.
 
 #include <benchmark/benchmark.h>
 
@@ -157,10 +158,23 @@ void useCatalogue(int scale) {
     SetProgramFolder(folder->path());
 }
 
+/// The one-time cost of a run: opening and keying the catalogue file, which the program does
+/// once and then keeps.
+void BM_KeyCatalogue(benchmark::State& state) {
+    useCatalogue(1);
+    const QString path = ProgramFile(CatalogueFileName);
+    const QString password = CataloguePassword();
+    for (auto _ : state) benchmark::DoNotOptimize(Database::Open(path, password));
+}
+
+/// The catalogue load of every sizing run: the three tables read on the kept connection, which
+/// the first load (outside the timing) has opened and keyed.
 void BM_LoadCatalogue(benchmark::State& state) {
     ResetProgramState();
     useCatalogue(static_cast<int>(state.range(0)));
     SeriesCodes = {"ZR2", "ZR3", "ZR4", "JQ", ""};
+    DataAccess = std::make_unique<PneumaticData>();
+    DataAccess->Rezur_Filter();
     for (auto _ : state) {
         DataAccess = std::make_unique<PneumaticData>();
         DataAccess->Rezur_Filter();
@@ -169,10 +183,12 @@ void BM_LoadCatalogue(benchmark::State& state) {
     state.counters["price rows"] = PriceCount + 1;
 }
 
+/// The whole sizing run, its catalogue load included, on the kept connection as in the load.
 void BM_SizeActuators(benchmark::State& state) {
     ResetProgramState();
     useCatalogue(static_cast<int>(state.range(0)));
     fixture::UseWholeCatalogueApplication(20, 3);
+    SizeActuators();
     for (auto _ : state) SizeActuators();
 
     // Every copy of the sample prices its own models: no part goes without its price row.
@@ -193,6 +209,7 @@ void BM_SizeActuators(benchmark::State& state) {
     state.counters["unpriced parts"] = unpriced;
 }
 
+BENCHMARK(BM_KeyCatalogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCatalogue)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SizeActuators)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -4,12 +4,16 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+#include "core/NumberText.h"
 
 namespace veldrin {
 namespace {
@@ -194,21 +198,26 @@ void XYChart::rebuild() {
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool first = true;
     std::vector<QLineSeries*> lines;
+    // Each series gets its points in one piece: appended one by one, every point would be a
+    // change of its own for the chart to take in.
+    QList<QPointF> points;
     for (int pair = 0; pair < pairs; ++pair) {
         auto* series = new QLineSeries;
         const auto xColumn = static_cast<std::size_t>(2 * pair);
+        points.clear();
         for (const ChartRow& row : rows()) {
             if (row.Values.size() < xColumn + 2) continue;
             const double x = row.Values[xColumn];
             const double y = row.Values[xColumn + 1];
             if (std::isnan(x) || std::isnan(y)) continue;
-            series->append(x, y);
+            points.append(QPointF(x, y));
             minX = first ? x : std::min(minX, x);
             maxX = first ? x : std::max(maxX, x);
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
             first = false;
         }
+        series->replace(points);
         c->addSeries(series);
         lines.push_back(series);
     }
@@ -229,7 +238,11 @@ void XYChart::rebuild() {
     }
 }
 
-RatingBarChart::RatingBarChart(QWidget* parent) : ChartControl(parent) { rebuild(); }
+RatingBarChart::RatingBarChart(QWidget* parent) : ChartControl(parent) {
+    // The chart lays itself out again when the view is resized or a title changes.
+    connect(chart(), &QChart::plotAreaChanged, this, &RatingBarChart::placeLabels);
+    rebuild();
+}
 
 RatingBarChart::~RatingBarChart() = default;
 
@@ -255,8 +268,6 @@ void RatingBarChart::rebuild() {
         auto* set = new QBarSet(QString());
         set->setColor(SeriesColour(column));
         set->setBorderColor(SeriesColour(column));
-        // Only the first column's bars carry their value.
-        set->setLabelColor(column == 0 ? QColor(Qt::black) : QColor(Qt::transparent));
         for (const ChartRow& row : rows()) {
             const double v =
                 static_cast<std::size_t>(column) < row.Values.size() ? row.Values[column] : 0.0;
@@ -266,9 +277,6 @@ void RatingBarChart::rebuild() {
         }
         series->append(set);
     }
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsFormat(QStringLiteral("@value"));
     c->addSeries(series);
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
@@ -279,6 +287,44 @@ void RatingBarChart::rebuild() {
     c->addAxis(valueAxis, Qt::AlignLeft);
     series->attachAxis(categoryAxis);
     series->attachAxis(valueAxis);
+
+    // The first column's values stand above their bars. The chart's own bar labels leave out a
+    // bar of 0, which the sheet must show as well, so the chart draws its labels itself.
+    for (QGraphicsSimpleTextItem* label : m_labels) delete label;
+    m_labels.clear();
+    for (const ChartRow& row : rows()) {
+        const double v = row.Values.empty() ? 0.0 : row.Values[0];
+        auto* label = new QGraphicsSimpleTextItem(NumberText(static_cast<float>(v)), c);
+        label->setFont(valueAxis->labelsFont());
+        label->setZValue(10);
+        m_labels.push_back(label);
+    }
+    placeLabels();
+}
+
+void RatingBarChart::placeLabels() {
+    if (m_placing || m_labels.empty()) return;
+    m_placing = true;
+    QChart* c = chart();
+    if (c->layout()) c->layout()->activate();  // the plot area the labels are placed in
+    const QList<QAbstractSeries*> all = c->series();
+    auto* series = all.isEmpty() ? nullptr : qobject_cast<QBarSeries*>(all.constFirst());
+    if (series && series->count() > 0) {
+        // The bars of a category share its width; the first column's bar is the leftmost.
+        const double group = series->barWidth();
+        const double offset = -group / 2 + group / (2.0 * series->count());
+        const QBarSet* first = series->barSets().constFirst();
+        constexpr double Gap = 2;  // pixels between a bar's end and its label
+        for (std::size_t i = 0; i < m_labels.size(); ++i) {
+            const double v = first->at(static_cast<qsizetype>(i));
+            const QPointF end =
+                c->mapToPosition(QPointF(static_cast<double>(i) + offset, v), series);
+            const QRectF box = m_labels[i]->boundingRect();
+            const double top = v < 0 ? end.y() + Gap : end.y() - Gap - box.height();
+            m_labels[i]->setPos(end.x() - box.width() / 2, top);
+        }
+    }
+    m_placing = false;
 }
 
 }  // namespace veldrin

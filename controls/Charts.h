@@ -21,7 +21,8 @@
 //
 // RatingBarChart: one bar series per data column, one category per row with its label ("Mx",
 // "My", "Mz"); column 1 is drawn red, column 2 green; the value of every bar of column 1 is shown
-// above it. Lowering the row count drops the last categories.
+// above it, a 0 included (barLabels gives those labels). Lowering the row count drops the last
+// categories.
 //
 //   chart->setRows({{"Mx", {mx, ratedMx}}, {"My", {my, ratedMy}}, {"Mz", {mz, ratedMz}}});
 //   chart->setRowCount(1);                 // keeps "Mx" only
@@ -35,6 +36,8 @@
 #include <vector>
 
 #include "core/ChartTable.h"
+
+class QGraphicsSimpleTextItem;
 
 namespace veldrin {
 
@@ -120,8 +123,15 @@ public:
     /// The colour of a data column's bars (0 based): red, green, then the chart theme's colours.
     static QColor SeriesColour(int column);
 
+    /// The value labels of column 1's bars, one per row, in row order.
+    const std::vector<QGraphicsSimpleTextItem*>& barLabels() const { return m_labels; }
+
 private:
     void rebuild() override;
+    void placeLabels();
+
+    std::vector<QGraphicsSimpleTextItem*> m_labels;  // owned by the chart
+    bool m_placing = false;
 };
 
 }  // namespace veldrin

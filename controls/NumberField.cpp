@@ -1,24 +1,53 @@
 #include "controls/NumberField.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/NumberText.h"
 
 namespace veldrin {
 
-/// Accepts the texts that are, or can still become, a number within the field's limits.
+/// Accepts the texts that are, or can still become, a number within the field's limits. A text
+/// it refuses leaves the field as it was; Refused then says so to the key handler.
 class NumberEntry::Validator final : public QValidator {
 public:
     explicit Validator(const NumberEntry& field) : QValidator(nullptr), m_field(field) {}
 
+    mutable bool Refused = false;
+
     State validate(QString& input, int&) const override {
-        const QString text = input.trimmed();
+        const State state = check(input);
+        if (state == Invalid) Refused = true;
+        return state;
+    }
+
+private:
+    State check(QString& input) const {
+        const QString& stored = m_field.m_storedText;
+        if (!stored.isEmpty() && input == stored) return Acceptable;
+        QString text = input;
+        // A comma where the decimal point belongs is the point: French users write 5,5.
+        const qsizetype comma = text.indexOf(QLatin1Char(','));
+        if (m_field.decimals() > 0 && comma >= 0 && text.count(QLatin1Char(',')) == 1 &&
+            !text.contains(QLatin1Char('.'))) {
+            text[comma] = QLatin1Char('.');
+        }
+        State state = shapeAndLimits(text.trimmed());
+        // Deleting from the end of a stored text that breaks the rules is always allowed.
+        if (state == Invalid && !stored.isEmpty() && stored.startsWith(input)) return Intermediate;
+        if (state != Invalid) input = text;
+        return state;
+    }
+
+    State shapeAndLimits(const QString& text) const {
         const QString sign =
-            m_field.minimum() < 0 ? QStringLiteral("[-+]?") : QStringLiteral("\\+?");
+            m_field.m_shownMinimum < 0 ? QStringLiteral("[-+]?") : QStringLiteral("\\+?");
         const QString fraction = m_field.decimals() > 0
                                      ? QStringLiteral("(\\.\\d{0,%1})?").arg(m_field.decimals())
                                      : QString();
@@ -27,27 +56,25 @@ public:
         if (!shape.match(text).hasMatch()) return Invalid;
         double value = 0;
         if (!ParseNumber(text, value)) return Intermediate;  // "", "-", ".", "-."
+        const double low = m_field.m_shownMinimum;
+        const double high = m_field.m_shownMaximum;
         // More digits only move a number further from zero.
-        if (value > m_field.maximum() && value > 0) return Invalid;
-        if (value < m_field.minimum() && value < 0) return Invalid;
-        if (value > m_field.maximum() || value < m_field.minimum()) return Intermediate;
+        if (value > high && value > 0) return Invalid;
+        if (value < low && value < 0) return Invalid;
+        if (value > high || value < low) return Intermediate;
         return Acceptable;
     }
 
-private:
     const NumberEntry& m_field;
 };
 
 NumberEntry::NumberEntry(int decimals, double minimum, double maximum, QWidget* parent)
-    : QLineEdit(parent),
-      m_minimum(minimum),
-      m_maximum(maximum),
-      m_decimals(decimals),
-      m_validator(new Validator(*this)) {
+    : QLineEdit(parent), m_validator(new Validator(*this)) {
     m_validator->setParent(this);
     setValidator(m_validator);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_value = std::clamp(0.0, m_minimum, m_maximum);
+    takeLimits(minimum, maximum, decimals);
+    m_value = std::clamp(0.0, m_shownMinimum, m_shownMaximum);
     setText(textFor(m_value));
     connect(this, &QLineEdit::textChanged, this, &NumberEntry::onTextChanged);
     connect(this, &QLineEdit::editingFinished, this, &NumberEntry::showValue);
@@ -61,33 +88,96 @@ QString NumberEntry::textFor(double value) const {
     return FormatNumber(value, pattern);
 }
 
+double NumberEntry::shownLimit(double limit) const {
+    // From 15 digits on a limit has no decimals left to round (the unlimited fields' limits).
+    if (!std::isfinite(limit) || std::fabs(limit) >= 1e15) return limit;
+    double shown = limit;
+    ParseNumber(textFor(limit), shown);
+    return shown;
+}
+
+void NumberEntry::takeLimits(double minimum, double maximum, int decimals) {
+    m_minimum = minimum;
+    m_maximum = std::max(minimum, maximum);
+    m_decimals = std::max(0, decimals);
+    m_shownMinimum = shownLimit(m_minimum);
+    m_shownMaximum = shownLimit(m_maximum);
+}
+
+QString NumberEntry::limitsText() const {
+    QString pattern = QStringLiteral("0");
+    if (m_decimals > 0) pattern += QLatin1Char('.') + QString(m_decimals, QLatin1Char('#'));
+    const auto limit = [&pattern](double value) {
+        QString text = FormatNumber(value, pattern);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);  // a whole limit: "10000"
+        return text;
+    };
+    return limit(m_shownMinimum) + QStringLiteral(" - ") + limit(m_shownMaximum);
+}
+
 void NumberEntry::setNumber(double value) {
     // The text decides the value, so the value is always what the field shows.
-    setText(textFor(std::clamp(value, m_minimum, m_maximum)));
+    m_storedText.clear();
+    const QString shown = textFor(std::clamp(value, m_shownMinimum, m_shownMaximum));
+    if (shown == text()) {
+        onTextChanged(shown);
+    } else {
+        setText(shown);
+    }
+}
+
+void NumberEntry::showStoredValue(float value) {
+    const double wide = value;
+    double shown = 0;
+    if (wide >= m_shownMinimum && wide <= m_shownMaximum && ParseNumber(textFor(wide), shown) &&
+        static_cast<float>(shown) == value) {
+        setNumber(wide);
+        return;
+    }
+    m_storedText = NumberText(value);
+    const bool changed = m_value != wide;
+    m_value = wide;
+    setText(m_storedText);
+    if (changed) notifyValueChanged();
 }
 
 void NumberEntry::setLimits(double minimum, double maximum) {
-    m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
+    takeLimits(minimum, maximum, m_decimals);
     setNumber(m_value);
 }
 
 void NumberEntry::setDecimalCount(int decimals) {
-    m_decimals = std::max(0, decimals);
+    takeLimits(m_minimum, m_maximum, decimals);
     setNumber(m_value);
 }
 
 void NumberEntry::onTextChanged(const QString& text) {
+    if (!m_storedText.isEmpty()) {
+        if (text == m_storedText) return;
+        m_storedText.clear();  // the user is editing the stored value
+    }
     double value = 0;
-    if (!ParseNumber(text, value) || value < m_minimum || value > m_maximum) return;
+    if (ParseNumber(text, value)) {
+        // A number outside the limits is still being typed.
+        if (value < m_shownMinimum || value > m_shownMaximum) return;
+    } else {
+        // No number yet (emptied, a sign or a point alone): its leading number, 0.
+        value = LeadingNumber(text);
+    }
     if (value == m_value) return;
     m_value = value;
     notifyValueChanged();
 }
 
 void NumberEntry::showValue() {
+    if (!m_storedText.isEmpty()) return;  // a stored value stays as it stands
     const QString shown = textFor(m_value);
     if (text() != shown) setText(shown);
+}
+
+void NumberEntry::refuseKey() {
+    QApplication::beep();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), limitsText(), this);
 }
 
 void NumberEntry::focusOutEvent(QFocusEvent* event) {
@@ -98,7 +188,10 @@ void NumberEntry::focusOutEvent(QFocusEvent* event) {
 void NumberEntry::keyPressEvent(QKeyEvent* event) {
     // Enter shows the value also when the text is left incomplete (no editingFinished then).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) showValue();
+    const QString before = text();
+    m_validator->Refused = false;
     QLineEdit::keyPressEvent(event);
+    if (m_validator->Refused && text() == before) refuseKey();
 }
 
 NumberField::NumberField(QWidget* parent)

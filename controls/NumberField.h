@@ -9,12 +9,22 @@
 //   connect(equiv, &NumberField::valueChanged, this, &SystemSettings::Equiv_Change);
 //
 // valueChanged fires whenever the value changes: as the user types (each time the text is a
-// complete number within the limits) and when code calls setValue. Keys that cannot lead to a
-// number within the limits (a letter, a decimal too many, a sign the minimum does not allow, a
-// number already above the maximum) are refused. When the field loses the focus or Enter is
-// pressed, the text shows the value again with its decimals, so a text left below the minimum
-// or empty goes back to the last value. setValue brings a value outside the limits to the nearer
-// limit; the value is always the number its text shows.
+// complete number within the limits) and when code calls setValue. The limits are compared as the
+// field shows them, each rounded to its decimals, so every value the field can show within them
+// can be typed (a maximum of the single 304.8 takes 304.8 typed). A comma typed where the decimal
+// point belongs is taken as the point (5,5 is 5.5). Keys that cannot lead to a number within the
+// limits (a letter, a second separator, a decimal too many, a sign the minimum does not allow, a
+// number already above the maximum) are refused: the field beeps and shows its limits at once in
+// a tip ("0 - 10000"), so the user sees that the key did not go in. A field emptied (or holding
+// only a sign or a point) holds 0, as a typed number is read by its leading number. When the
+// field loses the focus or Enter is pressed, the text shows the value again with its decimals,
+// so a text left below the minimum goes back to the last value and an empty one shows 0.
+// setValue brings a value outside the limits to the nearer limit; the value is always the number
+// its text shows.
+//
+// showStoredValue shows a value kept elsewhere (read from a file) as it stands, also when it lies
+// outside the limits or has more decimals than the field shows ("8000", "60.5"): the text and the
+// value stay until the user edits the field, and only what the user types is held to the limits.
 
 #include <QLineEdit>
 
@@ -30,6 +40,12 @@ public:
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
     int decimals() const { return m_decimals; }
+
+    /// The limits as the field shows them, as the tip of a refused key gives them: "0 - 10000".
+    QString limitsText() const;
+
+    /// Shows a stored single as it stands until the user edits the field (see above).
+    void showStoredValue(float value);
 
 protected:
     NumberEntry(int decimals, double minimum, double maximum, QWidget* parent);
@@ -48,13 +64,21 @@ protected:
 private:
     class Validator;
     QString textFor(double value) const;
+    double shownLimit(double limit) const;
+    void takeLimits(double minimum, double maximum, int decimals);
     void onTextChanged(const QString& text);
     void showValue();
+    void refuseKey();
 
     double m_value = 0;
-    double m_minimum;
-    double m_maximum;
-    int m_decimals;
+    double m_minimum = 0;
+    double m_maximum = 0;
+    int m_decimals = 0;
+    // The limits rounded to the decimals, as the field shows them: typed values are held to these.
+    double m_shownMinimum = 0;
+    double m_shownMaximum = 0;
+    // The text showStoredValue put in, until the user changes it; empty otherwise.
+    QString m_storedText;
     Validator* m_validator;
 };
 

@@ -155,6 +155,8 @@ QString FileItemReader::Text(QStringView field) {
     return item.raw.toString();
 }
 
+QString FileItemReader::TextOrBare(QStringView field) { return Next(field).raw.toString(); }
+
 int FileItemReader::Integer(QStringView field) {
     return WholeNumber(field, -32768, "a whole number from -32768 to 32767");
 }

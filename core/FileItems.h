@@ -39,6 +39,9 @@ public:
     explicit FileItemReader(QString text);
 
     QString Text(QStringView field);
+    /// A text in double quotes, or written without them (by hand): a bare item is taken as it
+    /// stands, blanks around it dropped; a comma still ends it.
+    QString TextOrBare(QStringView field);
     int Integer(QStringView field);  // -32768 to 32767
     /// The last index of a list: an integer of -1 (empty) or more.
     int LastIndex(QStringView field);

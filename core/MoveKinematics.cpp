@@ -50,6 +50,7 @@ MoveKinematics ComputeMoveKinematics(const MoveInput& move) {
             k.AccelTime = ta;
             k.DecelTime = StopTime;
             k.AccelDistance = d;
+            k.Stop = true;
         }
     } else {
         const double v = std::fabs(move.Velocity) * sign;
@@ -68,6 +69,7 @@ MoveKinematics ComputeMoveKinematics(const MoveInput& move) {
             k.AccelTime = 2 * d / v;
             k.DecelTime = StopTime;
             k.AccelDistance = d;
+            k.Stop = true;
         }
     }
     k.Accel = k.Velocity / k.AccelTime;
@@ -76,6 +78,11 @@ MoveKinematics ComputeMoveKinematics(const MoveInput& move) {
     if (!AllFitSingles(k) || k.AccelTime <= 0) return invalid;
     k.Valid = true;
     return k;
+}
+
+bool AccelShorterThanStop(const MoveKinematics& move) {
+    return move.Valid && move.Stop &&
+           static_cast<float>(move.AccelTime) < static_cast<float>(StopTime);
 }
 
 }  // namespace veldrin

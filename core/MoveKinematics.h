@@ -46,6 +46,7 @@ struct MoveKinematics {
     double ConstDistance = 0;  // distance covered at constant speed
     double DecelDistance = 0;  // distance covered while decelerating (0 for the stop)
     double MoveTime = 0;       // AccelTime + ConstTime + DecelTime
+    bool Stop = false;         // methods 0 and 1: the move ends with the StopTime stop
 };
 
 /// Works out one move.
@@ -64,5 +65,11 @@ struct MoveKinematics {
 /// methods 0 and 1, or C <= 0 or 2C >= T for method 2; by speed, a velocity of 0, or |Dc| >= |D|
 /// for method 2; any input or result that is not a finite number within the range of a single.
 MoveKinematics ComputeMoveKinematics(const MoveInput& move);
+
+/// A move that ends with the stop but accelerates for less time than the stop lasts: by time T
+/// below 0.02 s, by speed 2D / V below 0.01 s. Compared as singles, so an acceleration of exactly
+/// 0.01 s (T of exactly 0.02 s) is sound. The sizing takes such a move as no valid profile and
+/// the profile page marks it, while the move dialog takes it as it does any valid move.
+bool AccelShorterThanStop(const MoveKinematics& move);
 
 }  // namespace veldrin

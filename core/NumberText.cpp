@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace veldrin {
@@ -19,8 +20,8 @@ struct Decimal {
     int pointPos = 0;    // how many digits stand before the decimal point
 };
 
-Decimal ToDecimal(const std::string& text) {
-    // text is what printf/to_chars wrote: [-]d[.ddd][e[+-]xx]
+Decimal ToDecimal(std::string_view text) {
+    // text is what to_chars wrote: [-]d[.ddd][e[+-]xx]
     Decimal d;
     std::size_t i = 0;
     if (i < text.size() && text[i] == '-') {
@@ -38,7 +39,11 @@ Decimal ToDecimal(const std::string& text) {
     }
     if (pointAt < 0) pointAt = static_cast<int>(mantissa.size());
     int exponent = 0;
-    if (i < text.size()) exponent = std::stoi(text.substr(i + 1));
+    if (i < text.size()) {
+        const char* first = text.data() + i + 1;
+        if (first != text.data() + text.size() && *first == '+') ++first;
+        std::from_chars(first, text.data() + text.size(), exponent);
+    }
     std::size_t lead = mantissa.find_first_not_of('0');
     if (lead == std::string::npos) {
         d.negative = false;
@@ -50,30 +55,32 @@ Decimal ToDecimal(const std::string& text) {
     return d;
 }
 
-std::string ShortestChars(float value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+/// Room for any number to_chars writes here.
+struct Chars {
+    char text[64];
+    std::size_t size = 0;
+    std::string_view view() const { return {text, size}; }
+};
+
+template <typename... Format>
+Chars ToChars(auto value, Format... format) {
+    Chars chars;
+    const auto res = std::to_chars(chars.text, chars.text + sizeof chars.text, value, format...);
+    chars.size = static_cast<std::size_t>(res.ptr - chars.text);
+    return chars;
 }
 
-std::string ShortestChars(double value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
-}
+/// The shortest text that reads back to the same value.
+Chars ShortestChars(float value) { return ToChars(value); }
+Chars ShortestChars(double value) { return ToChars(value); }
 
 /// The value to `digits` significant digits, as printf's "%.<digits>g" writes it.
-std::string SignificantChars(float value, int digits) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
-    return std::string(buf, res.ptr);
+Chars SignificantChars(float value, int digits) {
+    return ToChars(value, std::chars_format::general, digits);
 }
 
-std::string Printf(const char* fmt, double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, value);
-    return buf;
-}
+/// The value's 15 significant digits, the digits printf's "%.15g" writes.
+Chars FifteenDigits(double value) { return ToChars(value, std::chars_format::scientific, 14); }
 
 /// Writes a decimal in plain or scientific general form with at most `maxDigits` significant
 /// digits already applied.
@@ -200,29 +207,29 @@ QString ApplyPattern(Decimal d, const QString& pattern) {
 
 QString NumberText(float value) {
     if (!std::isfinite(value)) return QString::number(static_cast<double>(value));
-    return GeneralForm(ToDecimal(SignificantChars(value, 7)));
+    return GeneralForm(ToDecimal(SignificantChars(value, 7).view()));
 }
 
 QString NumberText(int value) { return QString::number(value); }
 
 QString RoundTripText(float value) {
     if (!std::isfinite(value)) return QString::number(static_cast<double>(value));
-    return GeneralForm(ToDecimal(ShortestChars(value)));
+    return GeneralForm(ToDecimal(ShortestChars(value).view()));
 }
 
 QString RoundTripText(double value) {
     if (!std::isfinite(value)) return QString::number(value);
-    return GeneralForm(ToDecimal(ShortestChars(value)));
+    return GeneralForm(ToDecimal(ShortestChars(value).view()));
 }
 
 QString FormatNumber(float value, const QString& pattern) {
     if (!std::isfinite(value)) return QString::number(static_cast<double>(value));
-    return ApplyPattern(ToDecimal(ShortestChars(value)), pattern);
+    return ApplyPattern(ToDecimal(ShortestChars(value).view()), pattern);
 }
 
 QString FormatNumber(double value, const QString& pattern) {
     if (!std::isfinite(value)) return QString::number(value);
-    return ApplyPattern(ToDecimal(Printf("%.15g", value)), pattern);
+    return ApplyPattern(ToDecimal(FifteenDigits(value).view()), pattern);
 }
 
 double Round(double value, int digits) {

@@ -41,6 +41,19 @@ std::unique_ptr<Database> OpenProgramDatabase(const QString& fileName, bool with
     return Database::Open(path, CataloguePassword());
 }
 
+KeptDatabase& KeptCatalogue() {
+    // Never destroyed: the file closes with the process. Closing it from a static destructor
+    // could run after the crypto library behind the engine has been cleaned up.
+    static KeptDatabase* const kept = new KeptDatabase;
+    return *kept;
+}
+
+std::unique_ptr<Database> OpenCatalogueDatabase() {
+    // The password is read from the installation file every time, as a fresh opening reads it.
+    const QString password = CataloguePassword();
+    return KeptCatalogue().Open(ProgramFile(CatalogueFileName), password);
+}
+
 namespace {
 
 /// Whether `text` holds `part`, as the program's text search has it: an empty text holds
@@ -50,7 +63,7 @@ bool Holds(const QString& text, const QString& part) {
 }
 
 /// Reads the 61 columns of the current PnActdat row, in column order.
-CatalogueActuator ReadActuator(const Recordset& rs) {
+CatalogueActuator ReadActuator(const TableReader& rs) {
     int column = 0;
     auto text = [&] { return rs.Fields(column++).ToText(); };
     auto int16 = [&] { return rs.Fields(column++).ToInt16(); };
@@ -122,7 +135,7 @@ CatalogueActuator ReadActuator(const Recordset& rs) {
     return a;
 }
 
-PriceEntry ReadPrice(const Recordset& rs) {
+PriceEntry ReadPrice(const TableReader& rs) {
     PriceEntry p;
     p.Selector = rs.Fields(0).ToText();
     p.PartCode = rs.Fields(1).ToText();
@@ -132,7 +145,7 @@ PriceEntry ReadPrice(const Recordset& rs) {
 }
 
 /// Reads columns 1 to 13 of the current Shocks row (column 0 only chooses the rows).
-ShockEntry ReadShock(const Recordset& rs) {
+ShockEntry ReadShock(const TableReader& rs) {
     ShockEntry s;
     s.Family = rs.Fields(1).ToText();
     s.Size = rs.Fields(2).ToInt16();
@@ -144,7 +157,7 @@ ShockEntry ReadShock(const Recordset& rs) {
 }
 
 /// The text of a row's column 0, or an empty text for a Null.
-QString FilterText(const Recordset& rs) {
+QString FilterText(const TableReader& rs) {
     const DbField field = rs.Fields(0);
     return field.IsNull() ? QString() : field.ToText();
 }
@@ -357,47 +370,41 @@ PneumaticData::PneumaticData() = default;
 PneumaticData::~PneumaticData() = default;
 
 void PneumaticData::Rezur_Filter() {
-    ActiveDatabase = OpenProgramDatabase(CatalogueFileName, true);
+    ActiveDatabase = OpenCatalogueDatabase();
     Database& db = *ActiveDatabase;
-    std::unique_ptr<Recordset> actuators = db.OpenTable(QStringLiteral("PnActdat"));
-    std::unique_ptr<Recordset> prices = db.OpenTable(QStringLiteral("PnPrices"));
-    std::unique_ptr<Recordset> shocks = db.OpenTable(QStringLiteral("Shocks"));
+    // All three tables are looked up before any row is read: a missing one fails first.
+    std::unique_ptr<TableReader> actuators = db.ReadTable(QStringLiteral("PnActdat"));
+    std::unique_ptr<TableReader> prices = db.ReadTable(QStringLiteral("PnPrices"));
+    std::unique_ptr<TableReader> shocks = db.ReadTable(QStringLiteral("Shocks"));
 
     // Read into new lists and replace the program's lists only once all three are read: a
-    // failed load changes nothing. A table without rows is positioned nowhere and loads empty.
+    // failed load changes nothing. A table without rows loads as an empty list. The rows are
+    // read straight into the records, in stored order; the new lists start with the room the
+    // last load needed.
     std::vector<CatalogueActuator> catalogue;
     std::vector<PriceEntry> priceList;
     std::vector<ShockEntry> shockList;
+    catalogue.reserve(Catalogue.size());
+    priceList.reserve(Prices.size());
+    shockList.reserve(ShockList.size());
 
-    if (!actuators->Eof()) {
-        actuators->MoveLast();
-        actuators->MoveFirst();
-    }
-    for (int i = 0, n = actuators->RecordCount(); i < n; ++i) {
+    while (actuators->Next()) {
         const DbField series = actuators->Fields(1);
-        if (!series.IsNull()) {
-            const QString code = series.ToText();
-            // The first four codes only; compared exactly, letter case included.
-            for (int k = 0; k < 4; ++k) {
-                if (code == SeriesCodes[static_cast<std::size_t>(k)]) {
-                    catalogue.push_back(ReadActuator(*actuators));
-                    break;
-                }
+        if (series.IsNull()) continue;
+        const QString code = series.ToText();
+        // The first four codes only; compared exactly, letter case included.
+        for (int k = 0; k < 4; ++k) {
+            if (code == SeriesCodes[static_cast<std::size_t>(k)]) {
+                catalogue.push_back(ReadActuator(*actuators));
+                break;
             }
         }
-        actuators->MoveNext();
     }
-
-    if (!prices->Eof()) prices->MoveFirst();
-    for (int i = 0, n = prices->RecordCount(); i < n; ++i) {
+    while (prices->Next()) {
         if (PriceRowTaken(FilterText(*prices))) priceList.push_back(ReadPrice(*prices));
-        prices->MoveNext();
     }
-
-    if (!shocks->Eof()) shocks->MoveFirst();
-    for (int i = 0, n = shocks->RecordCount(); i < n; ++i) {
+    while (shocks->Next()) {
         if (ShockRowTaken(FilterText(*shocks))) shockList.push_back(ReadShock(*shocks));
-        shocks->MoveNext();
     }
 
     prices.reset();
@@ -414,7 +421,7 @@ void PneumaticData::Rezur_Filter() {
 }
 
 void PneumaticData::EmptyTemp() {
-    ActiveDatabase = OpenProgramDatabase(CatalogueFileName, true);
+    ActiveDatabase = OpenCatalogueDatabase();
     ActiveRecords = ActiveDatabase->OpenTable(QStringLiteral("TempStorage"));
     Recordset& rs = *ActiveRecords;
     if (!rs.Eof()) rs.MoveFirst();
@@ -435,7 +442,7 @@ void PneumaticData::StoreIt() {
 }
 
 void PneumaticData::OpenTempStorage() {
-    ActiveDatabase = OpenProgramDatabase(CatalogueFileName, true);
+    ActiveDatabase = OpenCatalogueDatabase();
     ActiveRecords = ActiveDatabase->OpenTable(StoredResultsTable);
 }
 

@@ -34,6 +34,14 @@ QString CataloguePassword();
 /// password.
 std::unique_ptr<Database> OpenProgramDatabase(const QString& fileName, bool withPassword);
 
+/// The catalogue database "pneumatic.mde" of the program folder on the connection kept for the
+/// run: keyed once, and opened and keyed again only when the file changed on disk, the
+/// installation's password changed, or a failure closed it. Every opening of the catalogue by
+/// the data access goes through here.
+std::unique_ptr<Database> OpenCatalogueDatabase();
+/// The connection behind OpenCatalogueDatabase.
+KeptDatabase& KeptCatalogue();
+
 class PneumaticData final {
 public:
     PneumaticData();

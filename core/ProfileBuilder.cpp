@@ -27,7 +27,7 @@ public:
     /// Adds the row of segment `seg` that lasts `duration` s, moves by `distance` and ends at
     /// `velocity`; `accel` is the acceleration the list shows for it. `limitChecked`: the row
     /// is a motion's acceleration row, whose velocity must not exceed the limit. `invalid`: the
-    /// row belongs to a motion that made no move.
+    /// row belongs to a motion that made no move, or one the sizing refuses.
     void AddRow(int seg, double duration, double distance, float velocity, float accel,
                 bool limitChecked, bool invalid) {
         m_time += duration;
@@ -79,10 +79,14 @@ public:
         m_build.Rows.push_back(std::move(item));
     }
 
-    /// After the rows of a segment.
-    void EndSegment(const ProfileSegment& s) {
+    /// After the rows of a segment that starts at `v0`. A motion counts the acceleration of its
+    /// acceleration phase; any other segment counts its own only when it speeds up, so that the
+    /// pieces of a broken-apart motion count what the motion did and not its stop.
+    void EndSegment(const ProfileSegment& s, float v0) {
         AppData.StrokeUsed = std::max(AppData.StrokeUsed, std::fabs(m_position));
-        m_largestAccel = std::max(m_largestAccel, std::fabs(s.Accel));
+        if (s.IsMotion || std::fabs(s.FinalVelocity) > std::fabs(v0)) {
+            m_largestAccel = std::max(m_largestAccel, std::fabs(s.Accel));
+        }
     }
 
     /// The chart table, the summaries, the total time and the table into CandidateCurves(0).
@@ -141,16 +145,17 @@ void AddMotion(TableBuilder& table, int seg, float v0) {
     ProfileSegment& s = Segments[static_cast<std::size_t>(seg)];
     const MoveKinematics k = ComputeMoveKinematics(
         {s.ByTime, s.Method, s.MoveDistance, s.MoveTime, s.MaxVelocity, s.AccDecOrConstDist});
-    const bool invalid = !k.Valid;
     s.Accel = static_cast<float>(std::fabs(k.Accel));
     if (k.Valid && !s.ByTime) s.MaxVelocity = static_cast<float>(k.Velocity);
 
-    // A motion that makes no move stays at its start velocity, for no time and no distance.
-    const float v = invalid ? v0 : static_cast<float>(k.Velocity);
-    table.AddRow(seg, k.AccelTime, k.AccelDistance, v, s.Accel, true, invalid);
-    if (k.ConstTime > 0) table.AddRow(seg, k.ConstTime, k.ConstDistance, v, 0, false, invalid);
+    // A motion that makes no move stays at its start velocity, for no time and no distance. One
+    // that accelerates for less than its stop keeps its rows, marked: the sizing refuses it.
+    const float v = k.Valid ? static_cast<float>(k.Velocity) : v0;
+    const bool marked = !k.Valid || AccelShorterThanStop(k);
+    table.AddRow(seg, k.AccelTime, k.AccelDistance, v, s.Accel, true, marked);
+    if (k.ConstTime > 0) table.AddRow(seg, k.ConstTime, k.ConstDistance, v, 0, false, marked);
     const float decel = k.Decel == 0 ? 0.0f : -static_cast<float>(std::fabs(k.Decel));
-    table.AddRow(seg, k.DecelTime, k.DecelDistance, v0, decel, false, invalid);
+    table.AddRow(seg, k.DecelTime, k.DecelDistance, v0, decel, false, marked);
 }
 
 }  // namespace
@@ -173,9 +178,10 @@ ProfileBuild BuildTheoreticalProfile() {
         if (s.IsMotion) {
             AddMotion(table, i, v0);
         } else {
-            table.AddRow(i, s.MoveTime, s.SegmentDistance, s.FinalVelocity, s.Accel, false, false);
+            // A piece's velocity is checked as a motion's peak is: no segment may exceed the limit.
+            table.AddRow(i, s.MoveTime, s.SegmentDistance, s.FinalVelocity, s.Accel, true, false);
         }
-        table.EndSegment(s);
+        table.EndSegment(s, v0);
     }
     return table.Finish();
 }

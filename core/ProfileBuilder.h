@@ -23,13 +23,17 @@
 // unless the motion follows a piece of a broken-apart motion.
 //
 // Checks of every row, each marking the row "!" in its Error column:
-// - velocity limit (acceleration rows): a peak velocity above 100 in/s (2540 mm/s in Metric);
+// - velocity limit (a motion's acceleration row, and the row of a dwell or piece): a velocity
+//   above 100 in/s (2540 mm/s in Metric);
 // - stroke: a position, rounded to 3 decimals, above the stroke or below 0;
 // - sign: the row's velocity and the velocity of the row before it are of opposite signs;
 // - a motion whose values make no move (ComputeMoveKinematics says it is not valid: a move time of
 //   0.01 s or less, an acceleration time that leaves no constant speed, a constant-speed distance
 //   as long as the move, ...) adds no time, no distance and no change of velocity; all its rows
-//   are marked.
+//   are marked;
+// - a motion that accelerates for less time than its 0.01 s stop (AccelShorterThanStop: by time
+//   0.015 s, by speed 0.04 in at 10 in/s) keeps its rows, all marked: the sizing takes it as no
+//   valid profile.
 // One build gives at most one velocity message (2 or 45, whichever comes first) and at most one
 // stroke message (44), each followed directly by the 0-based index of the segment; an invalid
 // motion has no message of its own.
@@ -75,12 +79,14 @@ struct ProfileBuild {
     /// stays empty. An empty profile has the one row "dummy", 0, 0.
     std::vector<ChartRow> Chart;
     QString SpeedText;  // the largest speed of any row, ".0"
-    QString AccelText;  // the largest acceleration of any segment, ".0#"
+    /// The largest acceleration of any motion, and of any other segment that speeds up (its end
+    /// velocity above its start velocity in magnitude), ".0#".
+    QString AccelText;
     /// The messages of the checks, in the order they were found.
     QStringList Messages;
     bool VelocityError = false;  // message 2 or 45 is among the messages
     bool StrokeError = false;    // message 44 is among the messages
-    bool InvalidMove = false;    // a motion made no move
+    bool InvalidMove = false;    // a motion made no move, or accelerates for less than its stop
 };
 
 ProfileBuild BuildTheoreticalProfile();

@@ -1,10 +1,13 @@
 #include "core/RezurBandandJQ.h"
 
+#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/Common.h"
@@ -91,6 +94,12 @@ InchSegment ToInch(const ProfileSegment& user, bool metric) {
     return w;
 }
 
+/// The rows of a shock family in ShockList, in list order, while a CandidateRun is held;
+/// nothing outside a run.
+const std::vector<int>* IndexedShockRows(const QString& family);
+/// The name of shock row k: its family and size ("SA-2").
+QString ShockName(int k);
+
 // ---- cushion energy and shock absorber ------------------------------------------------------
 
 void CushionEnergyOf(SizingResult& res, const InchSegment& seg) {
@@ -118,7 +127,11 @@ void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const Inch
     if (row.NoRigidShockMount == 1 && row.NoAdjShockMount == 1) return;
 
     res.ShockSelected = Failed;
-    for (int k = 0; k <= ShockCount && res.ShockSelected == Failed; ++k) {
+    // The family's rows in list order: from the run's index, or by a scan of the whole list.
+    const std::vector<int>* indexed = IndexedShockRows(row.ShockFamily);
+    const int rows = indexed ? static_cast<int>(indexed->size()) : ShockCount + 1;
+    for (int n = 0; n < rows && res.ShockSelected == Failed; ++n) {
+        const int k = indexed ? (*indexed)[static_cast<std::size_t>(n)] : n;
         const ShockEntry& shock = ShockList.at(static_cast<std::size_t>(k));
         if (shock.Family != row.ShockFamily) continue;
         const double et = e + f * shock.Col4;
@@ -131,7 +144,7 @@ void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const Inch
         const bool fits = judged && shock.Col12 < v && v < shock.Col11 && shock.Col6 <= et &&
                           et <= shock.Col5 && eh <= shock.Col7 && f <= shock.Col8 &&
                           shock.Col10 < we && we < shock.Col9;
-        res.ShockSelected = fits ? shock.Family + NumberText(shock.Size) : Failed;
+        res.ShockSelected = fits ? ShockName(k) : Failed;
 
         res.ShockData[0] = shock.Col8;
         res.Decel = judged ? static_cast<float>((fs - f) / we * MassDivisor / 12) : 0.0f;
@@ -240,22 +253,53 @@ struct SegmentLoads {
     double mcf = 0;                  // moment combination factor
 };
 
-SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ratings& r,
-                       const InchSegment& seg, float accel, const UserUnits& out) {
+/// The sums over a segment's load elements that do not depend on the candidate, worked out at
+/// the acceleration of the latest move.
+struct LoadSums {
+    float accel = 0;
+    std::array<double, 3> msum{};  // moments of the loads and forces with the inertia: lbf-in
+    std::array<float, 3> forces{};
+    std::array<float, 3> moments{};
+    // The lever arms of the cushion's stopping force, element by element: z about Y for the
+    // elements that take My, y about Z for those that take Mz.
+    std::vector<double> cushionZ;
+    std::vector<double> cushionY;
+};
+
+}  // namespace
+
+struct CandidateRun::Shared {
+    QHash<QString, std::vector<int>> shocks;  // rows of ShockList by family
+    std::vector<QString> shockNames;          // by row of ShockList
+    std::vector<LoadSums> segments;           // by segment index
+    std::vector<bool> summed;                 // whether segments[i] holds sums
+};
+
+namespace {
+
+CandidateRun::Shared* ActiveRun = nullptr;
+
+const std::vector<int>* IndexedShockRows(const QString& family) {
+    if (!ActiveRun) return nullptr;
+    static const std::vector<int> none;
+    const auto found = ActiveRun->shocks.constFind(family);
+    return found == ActiveRun->shocks.cend() ? &none : &found.value();
+}
+
+QString ShockName(int k) {
+    if (ActiveRun) return ActiveRun->shockNames.at(static_cast<std::size_t>(k));
+    const ShockEntry& shock = ShockList.at(static_cast<std::size_t>(k));
+    return shock.Family + NumberText(shock.Size);
+}
+
+void SumLoads(const InchSegment& seg, float accel, LoadSums& sums) {
     const ProfileSegment& s = seg.s;
     const int orientation = AppData.Orientation;
-
-    // Stopping force on the cushion; no cushion, or a cushion of no length, takes none.
-    double fc = 0;
-    if (row.CushionEnergy != 0 && row.CushionLength != 0) {
-        const double v = s.MaxVelocity;
-        fc = v * v * seg.mass / (2 * 0.75 * static_cast<double>(row.CushionLength));
-    }
-    res.KE = row.CushionEnergy;
-    res.LoadFactor = row.LoadFactorLimit;
+    sums.accel = accel;
+    sums.cushionZ.clear();
+    sums.cushionY.clear();
 
     std::array<double, 3> fsum{}, wsum{}, msum{};
-    double cmySum = 0, cmzSum = 0;
     for (int i = 0; i <= s.LoadCount; ++i) {
         const LoadElement& e = s.LoadList.at(static_cast<std::size_t>(i));
         double wx = 0, wy = 0, wz = 0;
@@ -275,23 +319,21 @@ SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ra
             wz = wz * std::cos(incline) * std::cos(tilt);
         }
         const double x = e.CGX, y = e.CGY, z = e.CGZ;
-        double mx = 0, my = 0, mz = 0, imy = 0, imz = 0, cmy = 0, cmz = 0;
+        double mx = 0, my = 0, mz = 0, imy = 0, imz = 0;
         if (e.Prevent[0] == 0) mx = wy * z - wz * y - e.Fz * y + e.Fy * z;
         if (e.Prevent[1] == 0) {
             my = wx * z - wz * x - e.Fz * x + e.Fx * z;
             imy = fi * z;
-            cmy = fc * z;
+            sums.cushionZ.push_back(z);
         }
         if (e.Prevent[2] == 0) {
             mz = wx * y - wy * x - e.Fy * x + e.Fx * y;
             imz = fi * y;
-            cmz = fc * y;
+            sums.cushionY.push_back(y);
         }
         msum[0] += mx;
         msum[1] += imy + my;
         msum[2] += imz + mz;
-        cmySum += cmy;
-        cmzSum += cmz;
         fsum[0] += e.Fx;
         fsum[1] += e.Fy;
         fsum[2] += e.Fz;
@@ -300,14 +342,8 @@ SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ra
         wsum[1] += wy * carried;
         wsum[2] += wz * carried;
     }
-
-    SegmentLoads found;
-    res.ActuatorValues = {out.Moment(r.Mx), out.Moment(r.My), out.Moment(r.Mz), out.Force(r.Fy),
-                          out.Force(r.Fz)};
-    for (int k = 0; k < 3; ++k) {
-        found.moments[k] = static_cast<float>(std::fabs(msum[k]));
-        res.MomentValues[k] = out.Moment(found.moments[k]);
-    }
+    sums.msum = msum;
+    for (int k = 0; k < 3; ++k) sums.moments[k] = static_cast<float>(std::fabs(msum[k]));
     std::array<double, 3> f = fsum;
     if (orientation == 3) {
         f[1] += wsum[1];
@@ -316,8 +352,57 @@ SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ra
     } else {
         f[2] += wsum[2];  // orientation 4: only the vertical component
     }
+    for (int k = 0; k < 3; ++k) sums.forces[k] = static_cast<float>(std::fabs(f[k]));
+}
+
+/// The load sums of segment `index` at `accel`: the run's, worked out once for every candidate
+/// (again only when the acceleration differs), or worked out into `own` outside a run.
+const LoadSums& SegmentSums(int index, const InchSegment& seg, float accel, LoadSums& own) {
+    if (!ActiveRun) {
+        SumLoads(seg, accel, own);
+        return own;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    if (ActiveRun->segments.size() <= i) {
+        ActiveRun->segments.resize(i + 1);
+        ActiveRun->summed.resize(i + 1, false);
+    }
+    LoadSums& sums = ActiveRun->segments[i];
+    if (!ActiveRun->summed[i] ||
+        std::bit_cast<std::uint32_t>(sums.accel) != std::bit_cast<std::uint32_t>(accel)) {
+        SumLoads(seg, accel, sums);
+        ActiveRun->summed[i] = true;
+    }
+    return sums;
+}
+
+SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ratings& r,
+                       const InchSegment& seg, const LoadSums& sums, const UserUnits& out) {
+    const ProfileSegment& s = seg.s;
+
+    // Stopping force on the cushion; no cushion, or a cushion of no length, takes none.
+    double fc = 0;
+    if (row.CushionEnergy != 0 && row.CushionLength != 0) {
+        const double v = s.MaxVelocity;
+        fc = v * v * seg.mass / (2 * 0.75 * static_cast<double>(row.CushionLength));
+    }
+    res.KE = row.CushionEnergy;
+    res.LoadFactor = row.LoadFactorLimit;
+
+    const std::array<double, 3>& msum = sums.msum;
+    double cmySum = 0, cmzSum = 0;
+    for (const double z : sums.cushionZ) cmySum += fc * z;
+    for (const double y : sums.cushionY) cmzSum += fc * y;
+
+    SegmentLoads found;
+    res.ActuatorValues = {out.Moment(r.Mx), out.Moment(r.My), out.Moment(r.Mz), out.Force(r.Fy),
+                          out.Force(r.Fz)};
     for (int k = 0; k < 3; ++k) {
-        found.forces[k] = static_cast<float>(std::fabs(f[k]));
+        found.moments[k] = sums.moments[k];
+        res.MomentValues[k] = out.Moment(found.moments[k]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        found.forces[k] = sums.forces[k];
         res.ForceValues[k] = out.Force(found.forces[k]);
     }
 
@@ -478,8 +563,9 @@ float AddRow(CandidateCurve& curve, float time, float velocity, float position, 
 
 /// Appends the rows of one move (acceleration, constant speed when it has one, deceleration) at
 /// the velocity tested, in the user's units; returns their duration. A velocity capped below the
-/// move's peak shortens the acceleration and deceleration in proportion. The acceleration row's
-/// position is |D - 0.0001 x dec| with the move's sign, relative to the start of the segment.
+/// move's peak shortens the acceleration and deceleration in proportion; the 0.01 s stop of a
+/// move of method 0 or 1 lasts as long at any speed. The acceleration row's position is
+/// |D - 0.0001 x dec| with the move's sign, relative to the start of the segment.
 double AddMoveRows(CandidateCurve& curve, const MoveKinematics& move, float tested, float distance,
                    float decel, const UserUnits& out, int seg) {
     const double scale = std::fabs(static_cast<double>(tested)) /
@@ -492,7 +578,8 @@ double AddMoveRows(CandidateCurve& curve, const MoveKinematics& move, float test
     if (move.ConstTime > 0) {
         time += AddRow(curve, static_cast<float>(move.ConstTime), out.Length(tested), 0, seg);
     }
-    time += AddRow(curve, static_cast<float>(move.DecelTime * scale), 0, 0, seg);
+    const double decelScale = move.Stop ? 1.0 : scale;
+    time += AddRow(curve, static_cast<float>(move.DecelTime * decelScale), 0, 0, seg);
     return time;
 }
 
@@ -508,6 +595,12 @@ void TestCandidate(int CatIndex, int Carrier) {
 
     ResizeToLast(CandidateCurves, CatIndex);
     CandidateCurve curve;
+    // Room for the whole table at once: up to three rows a move, one a dwell, and row 0.
+    const auto rows = static_cast<std::size_t>(3 * (LastSegment + 1) + 1);
+    curve.Time.reserve(rows);
+    curve.Velocity.reserve(rows);
+    curve.Segment.reserve(rows);
+    curve.Position.reserve(rows);
     curve.ResizeRows(0);
     curve.Segment[0] = -1;
     res.CatalogueIndex = CatIndex;
@@ -521,8 +614,10 @@ void TestCandidate(int CatIndex, int Carrier) {
     float accel = 0;
     float decel = 0;
     // Running peak velocity, in/s; InitResult's 1.0 is its floor in both unit systems. The
-    // result's PeakVelocity is written, in the user's unit, when a move raises it.
+    // result's PeakVelocity is in the user's unit: the floor as well (25.4 mm/s), and each
+    // value a move raises it to.
     float peak = res.PeakVelocity;
+    res.PeakVelocity = out.Length(peak);
     // Air consumption so far, scfm.
     float sweep =
         metric ? static_cast<float>(res.SweepVolume / (CubicInPerCubicFt * CubicCmPerCubicIn))
@@ -533,6 +628,8 @@ void TestCandidate(int CatIndex, int Carrier) {
     int critical = -1;
 
     InchSegment work;
+    float startVelocity = 0;  // in/s: the final velocity of the segment before, 0 for the first
+    LoadSums ownSums;
     for (int seg = 0; seg <= LastSegment; ++seg) {
         ToInch(Segments.at(static_cast<std::size_t>(seg)), metric, work);
         ProfileSegment& s = work.s;
@@ -554,6 +651,10 @@ void TestCandidate(int CatIndex, int Carrier) {
                 } else {
                     user.MoveTime = static_cast<float>(move.MoveTime);
                 }
+                if (AccelShorterThanStop(move)) {
+                    res.Passed = false;
+                    res.ProfileError = NotValidProfile;
+                }
             } else {
                 s.MaxVelocity = 0;
                 accel = 0;
@@ -561,6 +662,14 @@ void TestCandidate(int CatIndex, int Carrier) {
                 res.Passed = false;
                 res.ProfileError = NotValidProfile;
             }
+        } else {
+            // A dwell, or a piece of a broken-apart motion, tested as the part of its motion it
+            // stands for: a piece that speeds up brings its own acceleration (signed like its
+            // motion's), the others keep the latest one; the cushion, the shock absorber and the
+            // stopping force see its faster end. A dwell starts and ends at rest.
+            if (std::fabs(s.FinalVelocity) > std::fabs(startVelocity)) accel = s.Accel;
+            s.MaxVelocity = std::fabs(s.FinalVelocity) >= std::fabs(startVelocity) ? s.FinalVelocity
+                                                                                   : startVelocity;
         }
 
         // The acceleration check compares magnitudes: reverse moves accelerate negatively.
@@ -571,23 +680,31 @@ void TestCandidate(int CatIndex, int Carrier) {
 
         CushionEnergyOf(res, work);
         ShockAbsorberOf(res, row, work, out);
-        const SegmentLoads loads = LoadSteps(res, row, ratings, work, accel, out);
+        const SegmentLoads loads =
+            LoadSteps(res, row, ratings, work, SegmentSums(seg, work, accel, ownSums), out);
         transverse = std::max({transverse, loads.forces[1], loads.forces[2]});
 
-        // Rows of the motion table, and the velocity tested: capped at the limit, sign kept.
-        float tested = s.MaxVelocity;
+        // Rows of the motion table, and the velocity tested: capped at the limit, sign kept. A
+        // dwell or a piece is rowed with its own time, end velocity and distance.
+        const auto capped = [](float v) {
+            return std::copysign(std::min(std::fabs(v), VelocityLimit), v);
+        };
+        float tested = 0;
         if (s.IsMotion) {
             if (move.Valid) {
-                tested = std::copysign(std::min(std::fabs(tested), VelocityLimit), tested);
+                tested = capped(s.MaxVelocity);
                 total += AddMoveRows(curve, move, tested, s.MoveDistance, decel, out, seg);
-                if (tested > peak) {
-                    peak = tested;
-                    res.PeakVelocity = out.Length(tested);
-                }
             }
         } else {
-            total += AddRow(curve, s.MoveTime, 0, 0, seg);
+            tested = capped(s.FinalVelocity);
+            total +=
+                AddRow(curve, s.MoveTime, out.Length(tested), out.Length(s.SegmentDistance), seg);
         }
+        if (tested > peak) {
+            peak = tested;
+            res.PeakVelocity = out.Length(tested);
+        }
+        startVelocity = s.FinalVelocity;
 
         // Air consumption: the largest of the segments, scfm (English) or sccm (Metric).
         const double flow = area * tested * 60;  // in^3/min
@@ -619,6 +736,19 @@ void TestCandidate(int CatIndex, int Carrier) {
     CandidateCurves.at(static_cast<std::size_t>(CatIndex)) = curve;
     res.Curve = std::move(curve);
     res.CycleTime = static_cast<float>(Round(total, 1));
+}
+
+CandidateRun::CandidateRun() : m_shared(std::make_unique<Shared>()) {
+    for (int k = 0; k <= ShockCount; ++k) {
+        const ShockEntry& shock = ShockList.at(static_cast<std::size_t>(k));
+        m_shared->shocks[shock.Family].push_back(k);
+        m_shared->shockNames.push_back(shock.Family + NumberText(shock.Size));
+    }
+    ActiveRun = m_shared.get();
+}
+
+CandidateRun::~CandidateRun() {
+    if (ActiveRun == m_shared.get()) ActiveRun = nullptr;
 }
 
 // ---- supports, shocks, cushion energy, weight and T-nuts ----------------------------------------

@@ -13,7 +13,27 @@
 // application entered in either unit system gets the same verdict and the same values. Any
 // unit system text other than "Metric" is taken as English, as SetUnitLabels does.
 
+#include <memory>
+
 namespace veldrin {
+
+/// Lets the candidate tests of one sizing run share what does not depend on the candidate: the
+/// rows of ShockList indexed by shock family, and each segment's load sums. The sizing run holds
+/// one from its catalogue load to its end; without one each test works everything out itself.
+/// While one is held, ShockList and the loads of the segments must not change. The results are
+/// the same either way.
+class CandidateRun final {
+public:
+    CandidateRun();
+    ~CandidateRun();
+    CandidateRun(const CandidateRun&) = delete;
+    CandidateRun& operator=(const CandidateRun&) = delete;
+
+    struct Shared;
+
+private:
+    std::unique_ptr<Shared> m_shared;
+};
 
 /// Tests catalogue row CatIndex with carrier variant Carrier (0 single, 1 auxiliary, 2 dual 180,
 /// 3 auxiliary dual 180, 4 long) over every segment of the profile
@@ -25,14 +45,19 @@ namespace veldrin {
 ///   "Not a Valid profile" in ProfileError), the cushion energy and the shock absorber, the loads
 ///   and moments of every element against the ratings (Force, Moment, ForceValues, MomentValues),
 ///   the shock and cushion mount checks, the load and moment combination factors
-///   (LoadFactorMessage), the air consumption (SweepVolume) and the peak velocity;
+///   (LoadFactorMessage), the air consumption (SweepVolume) and the peak velocity. A dwell or a
+///   piece of a broken-apart motion is tested as the part of its motion it stands for: a piece
+///   that speeds up sets the acceleration of the tests to its own Accel, any other keeps the
+///   latest one; its end velocity is its tested velocity (capped as a move's) and its faster end
+///   the speed of the cushion and shock tests;
 /// - the critical segment, the one with the largest combination of factors (first of equals):
 ///   the result ends with that segment's values (AppData.CriticalSegment and the result's own
 ///   CriticalSegment name it), while Passed and the verdict texts keep what the whole profile
 ///   found: a failure in any segment stands;
 /// - after the segments: the tube supports for the largest transverse load of the profile, the
 ///   motion table (into the result's Curve and into CandidateCurves(CatIndex), which is resized to
-///   end at CatIndex) and CycleTime, rounded to 0.1 s.
+///   end at CatIndex; a dwell or a piece gives one row with its own time, end velocity and
+///   distance) and CycleTime, rounded to 0.1 s.
 /// Writes back into Segments the computed MaxVelocity of every valid move given by time and the
 /// MoveTime of every valid move given by speed; the user's own inputs are not changed. A copy of
 /// the result as it stood after its critical segment is left in CurrentResult.

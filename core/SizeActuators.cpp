@@ -31,6 +31,7 @@ void SizeActuators() {
     }
     DataAccess->Rezur_Filter();
     PriceLookup.rebuild(Prices, PriceCount);
+    const CandidateRun run;
 
     const auto tested = [](int i, int j) {
         return AppData.CarrierSelected[static_cast<std::size_t>(j)] == 1 &&
@@ -53,10 +54,16 @@ void SizeActuators() {
             DescribeCandidate(i, j);
             TestMaxStroke(i, j);
             TestCandidate(i, j);
-            // The order code works on CurrentResult.
-            CurrentResult = resultInProgress();
+            // The order code works on CurrentResult. The result moves there and back; only the
+            // last one is copied back, so that CurrentResult keeps it as it stands here.
+            const bool last = static_cast<std::size_t>(ResultCount) + 1 == count;
+            CurrentResult = std::move(resultInProgress());
             CurrentResult.ConfigString = BuildConfigString(i);
-            resultInProgress() = CurrentResult;
+            if (last) {
+                resultInProgress() = CurrentResult;
+            } else {
+                resultInProgress() = std::move(CurrentResult);
+            }
             CalcActuatorWeight(i, j);
             CalcTNuts(i);
         }

@@ -39,6 +39,9 @@ bool PrintMode = false;
 int PageNumber = 0;
 bool DisclaimerDeclined = false;
 int ProductVariant = 0;
+std::vector<ProfileSegment> ClipSegments;
+std::vector<bool> ClipSelected;
+int ClipLast = -1;
 
 void ResetProgramState() {
     AppData = {};
@@ -76,6 +79,9 @@ void ResetProgramState() {
     PageNumber = 0;
     DisclaimerDeclined = false;
     ProductVariant = 0;
+    ClipSegments.clear();
+    ClipSelected.clear();
+    ClipLast = -1;
 }
 
 void NewApplication() {

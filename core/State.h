@@ -85,6 +85,14 @@ extern int PageNumber;
 extern bool DisclaimerDeclined;
 extern int ProductVariant;  // always 0: the pages shared with other actuator kinds
 
+// The profile page's clipboard: a deep copy of the whole profile at its last Copy, with each
+// segment's mark at that time; the marked entries are the block a paste inserts. ClipLast is -1
+// until the first Copy of the run. It outlives the page's visits: a new or opened application
+// leaves it, and only ResetProgramState empties it.
+extern std::vector<ProfileSegment> ClipSegments;
+extern std::vector<bool> ClipSelected;
+extern int ClipLast;
+
 /// Puts every program-wide variable back to its state at program start (zero-filled, lists
 /// empty). Tests call it between cases.
 void ResetProgramState();

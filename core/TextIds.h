@@ -351,6 +351,14 @@ inline constexpr TextId ViewMotionVelocityAxisText = {"Profile velocity axis", 3
 inline constexpr TextId ViewMotionAxisTexts[] = {ViewMotionTimeAxisText,
                                                  ViewMotionVelocityAxisText};
 
+/// The insert command's choice (InsertWhat): its question and its three buttons.
+inline constexpr TextId InsertWhatTexts[] = {
+    {"Insertlbl", 418, "Insert What?"},
+    {"Choose_0", 258, "Profile"},
+    {"Choose_1", 295, "Segment"},
+    {"Choose_2", 118, "Dwell"},
+};
+
 /// The motion animation (AllTestPrf). The tick caption is text 222 followed by " 1 inch" or
 /// " 100 mm" by unit system; in English it keeps "One tick is one inch" or "One Tick is 100 mm".
 inline constexpr TextId AllTestPrfTexts[] = {
@@ -447,6 +455,7 @@ inline std::span<const TextTable> AllTextTables() {
         {"rezurActuatorSpecs charts", rezurActuatorSpecsChartTexts},
         {"ViewMotion", ViewMotionTexts},
         {"ViewMotion chart", ViewMotionAxisTexts},
+        {"InsertWhat", InsertWhatTexts},
         {"AllTestPrf", AllTestPrfTexts},
         {"AllTestPrf tick caption", AllTestPrfTickTexts},
         {"AllReport", AllReportTexts},

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "core/LanguageText.h"
 #include "core/NumberText.h"
@@ -18,6 +19,7 @@
 #include "loads/ElementEditors.h"
 #include "controls/CenterForm.h"
 #include "controls/FrenchCaptions.h"
+#include "controls/ListColumns.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
 #include "controls/Twips.h"
@@ -170,9 +172,6 @@ void AllLoading::Form_Load() {
         header->setData(i, KeyRole, QLatin1String(Columns[i].Key));
     }
     Loads->setHeaderItem(header);
-    for (int i = 0; i < static_cast<int>(std::size(Columns)); ++i) {
-        Loads->setColumnWidth(i, TwipsToPixels(Columns[i].Width));
-    }
 
     {
         FrenchTexts texts;
@@ -223,6 +222,11 @@ void AllLoading::Loadloads() {
         }
         row->setText(columnOf("Descr"), element.Descr);
     }
+    // Each column shows its header and its texts whole; the dialog grows with the list.
+    std::vector<int> designed;
+    for (const Column& column : Columns) designed.push_back(TwipsToPixels(column.Width));
+    const int width = FitColumns(*Loads, designed);
+    Loads->setMinimumWidth(width + 2 * Loads->frameWidth() + 4);
 }
 
 int AllLoading::selectedElement() const {

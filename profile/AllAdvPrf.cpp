@@ -1,6 +1,5 @@
 #include "profile/AllAdvPrf.h"
 
-#include <QAction>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,12 +17,15 @@
 #include "core/NumberText.h"
 #include "core/PneumaticData.h"
 #include "core/ProfileBuilder.h"
+#include "core/ProfileEditing.h"
 #include "core/State.h"
 #include "core/TextIds.h"
+#include "profile/InsertWhat.h"
 #include "profile/SegmentDialogs.h"
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
 #include "controls/FrenchCaptions.h"
+#include "controls/ListColumns.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
 #include "controls/Twips.h"
@@ -152,10 +154,6 @@ AllAdvPrf::AllAdvPrf(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     PrData->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PrData->setAllColumnsShowFocus(true);
     PrData->header()->setStretchLastSection(false);
-    // The columns keep their designed widths; a smaller type lets their texts fit.
-    QFont small = PrData->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    PrData->setFont(small);
 
     AddVel = Button("AddVel", QStringLiteral("Add  Motion"),
                     QStringLiteral("Add a trapezoidal, triangle profile to the application"), this);
@@ -294,7 +292,9 @@ void AllAdvPrf::Form_Load() {
     if (LastSegment < 0) ClearTheoreticalProfile();
     BuildProfile();
 
-    NumberCycles->setValue(static_cast<int>(Round(AppData.CyclesPerHour)));
+    // The stored cycles show as they stand, also beyond the field's limits or with decimals
+    // (a file may hold 8000 or 60.5); they change only when the user edits the field.
+    NumberCycles->showStoredValue(AppData.CyclesPerHour);
 
     // A button that only opens a dialog the program does not have yet is off.
     const ProfileDialogTable& dialogs = ProfileDialogs();
@@ -304,8 +304,6 @@ void AllAdvPrf::Form_Load() {
 
     FormLoading = false;
     m_shell.UpdateMenus();
-    // The page has no editing commands for the Profile Editing menu's entries.
-    for (QAction* entry : m_shell.ProfileEditMenu().actions()) entry->setEnabled(false);
 
     ClickedItem = 0;
     ItemClicked = false;
@@ -316,11 +314,13 @@ void AllAdvPrf::SetColumns(const QStringList& headers, bool french) {
     PrData->clear();
     PrData->setColumnCount(ProfileColumnCount);
     PrData->setHeaderLabels(headers);
+    m_designedWidths.clear();
     for (int i = 0; i < ProfileColumnCount; ++i) {
         PrData->headerItem()->setData(i, Qt::UserRole, QLatin1String(Columns[i].Key));
-        PrData->setColumnWidth(i,
-                               TwipsToPixels(french ? Columns[i].FrenchWidth : Columns[i].Width));
+        m_designedWidths.push_back(
+            TwipsToPixels(french ? Columns[i].FrenchWidth : Columns[i].Width));
     }
+    FitColumns(*PrData, m_designedWidths);
 }
 
 void AllAdvPrf::LoadFrenchTexts() {
@@ -364,6 +364,7 @@ void AllAdvPrf::LeaveFor(const QString& page) {
 void AllAdvPrf::RemoteUnload() { m_shell.UnloadPage(*this); }
 
 void AllAdvPrf::NumberCycles_Change(const QString& text) {
+    if (FormLoading) return;  // showing the stored value stores nothing
     AppData.CyclesPerHour = static_cast<float>(LeadingNumber(text));
 }
 
@@ -379,14 +380,17 @@ void AllAdvPrf::AddSegment(const ProfileDialog& dialog) {
     EditMode = false;
     dialog(*this);
     BuildProfile();
-    // The new segment's loads: the previous segment's, or edited in the loads list, which
-    // starts from them. A cancelled addition has no loads step.
-    if (UsePreviousLoads && LastSegment >= 1) {
-        if (!ProfileCancelled) CopyPreviousLoads();
-    } else if (!ProfileCancelled) {
-        EditPreviousLoads();
-    }
+    // A cancelled addition has no loads step.
+    if (!ProfileCancelled) NewSegmentLoads(LastSegment - 1);
     ProfileCancelled = false;
+}
+
+void AllAdvPrf::NewSegmentLoads(int previous) {
+    if (UsePreviousLoads && previous >= 0) {
+        CopyLoadsFrom(previous);
+    } else {
+        EditLoadsFrom(previous);
+    }
 }
 
 void AllAdvPrf::EditMotion_Click() {
@@ -423,18 +427,124 @@ void AllAdvPrf::TestProfile_Click() {
     PrData->viewport()->update();
 }
 
-void AllAdvPrf::CopyPreviousLoads() {
-    if (LastSegment < 1) return;
+void AllAdvPrf::CopyLoadsFrom(int previous) {
+    if (previous < 0 || previous >= LastSegment) return;
     ProfileSegment& last = Segments[static_cast<std::size_t>(LastSegment)];
-    const ProfileSegment& previous = Segments[static_cast<std::size_t>(LastSegment) - 1];
-    last.LoadList = previous.LoadList;
-    last.LoadCount = previous.LoadCount;
+    const ProfileSegment& from = Segments[static_cast<std::size_t>(previous)];
+    last.LoadList = from.LoadList;
+    last.LoadCount = from.LoadCount;
 }
 
-void AllAdvPrf::EditPreviousLoads() {
-    CopyPreviousLoads();
+void AllAdvPrf::EditPreviousLoads() { EditLoadsFrom(LastSegment - 1); }
+
+void AllAdvPrf::EditLoadsFrom(int previous) {
+    CopyLoadsFrom(previous);
     LoadSegment = LastSegment;
     if (const ProfileDialog& dialog = ProfileDialogs().AllLoading) dialog(*this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Profile Editing commands
+
+void AllAdvPrf::btnDeleteMotion() {
+    // Asked whether or not a segment is marked; with none marked, OK only rebuilds.
+    if (ShowMessage(this, Messages[46], QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        RemoveMarkedSegments();
+        BuildProfile();
+    }
+    // The builder leaves the table of an empty profile alone.
+    if (LastSegment < 0) ClearTheoreticalProfile();
+    ItemClicked = false;
+}
+
+void AllAdvPrf::btnInsertMotion() {
+    const int insertAt = FirstSelectedSegment();
+    if (insertAt < 0) {
+        ShowMessage(this, Messages[43]);
+    } else if (ShowMessage(this, Messages[47], QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok) {
+        InsertBefore(insertAt);
+    }
+    BuildProfile();
+    ClearCurrentRow();
+    PrData->viewport()->update();
+    ItemClicked = false;
+}
+
+void AllAdvPrf::InsertBefore(int insertAt) {
+    CurLoad = NoInsertChoice;
+    {
+        InsertWhat choice(this);
+        choice.exec();
+    }
+    // "Profile" and "Segment" insert a motion, "Dwell" a dwell; closed without a choice, the
+    // dialog inserts nothing.
+    const ProfileDialogTable& dialogs = ProfileDialogs();
+    const ProfileDialog* dialog = nullptr;
+    if (CurLoad == 0 || CurLoad == 1) dialog = &dialogs.AllBasPrf;
+    if (CurLoad == 2) dialog = &dialogs.AllDwell;
+    if (!dialog || !*dialog) return;
+
+    // The dialog appends the new segment; while it is open it knows the segment it will follow
+    // (the one before the insertion point) and offers the whole stroke.
+    const int before = LastSegment;
+    EditMode = false;
+    InsertingSegments = true;
+    (*dialog)(*this);
+    InsertingSegments = false;
+    if (ProfileCancelled) {
+        ProfileCancelled = false;
+        return;
+    }
+    if (LastSegment != before + 1) return;
+    // Its loads come from the segment it will follow; before segment 0 it is a first segment.
+    NewSegmentLoads(insertAt - 1);
+    MoveLastSegmentTo(insertAt);
+}
+
+void AllAdvPrf::btnBreakApart() {
+    if (ShowMessage(this, Messages[48], QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+        ClearCurrentRow();
+        BreakApartMarkedMotions();  // from the table as this page last built it
+        BuildProfile();
+        PrData->viewport()->update();
+    }
+    ItemClicked = false;
+}
+
+void AllAdvPrf::btnCopySegs() {
+    CopyProfileToClipboard();
+    ItemClicked = false;
+}
+
+void AllAdvPrf::btnCutSegs() { btnCopySegs(); }
+
+void AllAdvPrf::btnPasteSegs() { PasteBlock(); }
+
+void AllAdvPrf::btnPasteEnd() {
+    ClearMarks();
+    // A paste that does not happen still shows and counts the marks it cleared.
+    if (!PasteBlock() && LastSegment >= 0) {
+        SelectedCount = MarkedSegments();
+        ApplyButtonRule();
+        ShowSelection();
+    }
+}
+
+bool AllAdvPrf::PasteBlock() {
+    const PasteOutcome outcome = PasteClipboardBlock();
+    if (outcome == PasteOutcome::Refused) ShowMessage(this, Messages[49]);
+    if (outcome == PasteOutcome::Pasted) {
+        BuildProfile();
+        ClearCurrentRow();
+        PrData->viewport()->update();
+    }
+    ItemClicked = false;
+    return outcome == PasteOutcome::Pasted;
+}
+
+void AllAdvPrf::ClearCurrentRow() {
+    PrData->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -457,6 +567,7 @@ void AllAdvPrf::BuildProfile() {
         items << item;
     }
     PrData->addTopLevelItems(items);
+    FitColumns(*PrData, m_designedWidths);
     VelocityErrorShown = build.VelocityError;
     StrokeErrorShown = build.StrokeError;
     InvalidMoveFound = build.InvalidMove;
@@ -531,7 +642,7 @@ void AllAdvPrf::ApplyListClick() {
     const CandidateCurve& table = CandidateCurves[0];
     const int r = ClickedItem;
     if (r < 1 || r > std::min(table.RowCount, PrData->topLevelItemCount())) return;
-    PrData->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    ClearCurrentRow();
 
     // Toggle the clicked row's segment; its rows lie at most two either side of the row.
     const int k = table.Segment[static_cast<std::size_t>(r)];

@@ -13,9 +13,17 @@
 // clicked or, on a marked segment, clears every mark; Ctrl-click toggles one segment) or their
 // series in the chart (toggles that segment). Marked segments show selected rows and a blue
 // series; the others a red (motion) or green (dwell or piece) one.
+//
+// The Profile Editing commands (the main window's menu, also the page's pop-up menu) act on the
+// marks: Delete removes the marked segments, Insert adds a motion or a dwell before the first
+// marked one, Break Apart splits the marked motions into pieces of one row each, Copy (and Cut,
+// which copies as well) keeps the whole profile with its marks in the clipboard, and the pastes
+// put the clipboard's marked segments before the first marked segment or at the end. Each
+// command that changes the profile rebuilds it before it returns.
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "profile/ProfileDialogs.h"
 #include "shell/api/PageProtocol.h"
@@ -44,6 +52,13 @@ public:
     void btnNext_Click() override;
     void btnPrevious_Click() override;
     void RemoteUnload() override;
+    void btnDeleteMotion() override;
+    void btnInsertMotion() override;
+    void btnBreakApart() override;
+    void btnCopySegs() override;
+    void btnCutSegs() override;
+    void btnPasteSegs() override;
+    void btnPasteEnd() override;
 
     /// Gives the last segment the previous segment's loads and opens the loads list for it.
     void EditPreviousLoads();
@@ -63,7 +78,19 @@ private:
 
     /// Add Motion and Add Dwell: the dialog appends a segment, then its loads.
     void AddSegment(const ProfileDialog& dialog);
-    void CopyPreviousLoads();
+    /// The loads of the segment a dialog has just appended, from segment `previous` (the one it
+    /// will follow; -1 for none): copied when the dialog chose the previous loads, else edited
+    /// in the loads list, which starts from a copy of them.
+    void NewSegmentLoads(int previous);
+    void CopyLoadsFrom(int previous);
+    void EditLoadsFrom(int previous);
+    /// Insert after its confirmation: the choice, the dialog, the loads and the move into place
+    /// before segment `insertAt`.
+    void InsertBefore(int insertAt);
+    /// The pastes: true when the block went in.
+    bool PasteBlock();
+    /// The list has no current row (the marks stay as they are).
+    void ClearCurrentRow();
     void BuildProfile();
     void ColorAllSeries();
 
@@ -93,6 +120,8 @@ private:
     bool VelocityErrorShown = false;
     bool StrokeErrorShown = false;
     bool InvalidMoveFound = false;  // a motion that makes no move
+    // The list's designed column widths in the language shown, pixels: the least widths.
+    std::vector<int> m_designedWidths;
     // The pending click in the list: the row (from 1; 0 for none) and whether one is pending.
     int ClickedItem = 0;
     bool ItemClicked = false;

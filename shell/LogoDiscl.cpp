@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -123,6 +124,11 @@ void LogoDiscl::applyTexts(bool french) {
     SizeandSelect->setText(french ? QStringLiteral("Logiciel de calcul et de Sélection")
                                   : QStringLiteral("Sizing and Selection Software"));
     Disclaimer->setText(DisclaimerText(french));
+    // The two texts take different numbers of lines: the window is laid out again for the one
+    // shown, so it shows whole, and placed again once it is on the screen.
+    layout()->activate();
+    adjustSize();
+    if (isVisible()) CenterForm(*this);
 }
 
 void LogoDiscl::EnglishLanguage_Click(bool checked) {

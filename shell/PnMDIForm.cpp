@@ -3,15 +3,18 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +23,7 @@
 #include "controls/AllDialogs.h"
 #include "controls/FrenchCaptions.h"
 #include "controls/MessageBoxes.h"
+#include "controls/QtTexts.h"
 #include "controls/Twips.h"
 #include "core/ApplicationFile.h"
 #include "core/ChangeTest.h"
@@ -85,6 +89,43 @@ constexpr StepRow StepTable[] = {
     {DataStep, DataStep, true, true, true, true, false, true, false, true, true},
     {MotionReportStep, MotionReportStep, true, true, true, true, false, true, false, true, true},
     {LoadsReportStep, LoadsReportStep, true, true, true, true, false, true, false, true, false},
+};
+
+/// Holds back the painting of a window until another one has painted once. At start-up the
+/// maximised main window, a large area to fill, paints right after the disclaimer in front of it
+/// instead of before it.
+class PaintAfter final : public QObject {
+public:
+    explicit PaintAfter(QWidget& held) : m_held(held) { m_held.setUpdatesEnabled(false); }
+    ~PaintAfter() override { release(); }
+    PaintAfter(const PaintAfter&) = delete;
+    PaintAfter& operator=(const PaintAfter&) = delete;
+
+    /// Lets the held window paint once `first` has begun to paint.
+    void after(QWidget& first) {
+        m_first = &first;
+        first.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) release();
+        return false;
+    }
+
+private:
+    void release() {
+        if (m_first) m_first->removeEventFilter(this);
+        m_first = nullptr;
+        if (!m_held.updatesEnabled()) {
+            // Updates enabled again do not repaint a window exposed while they were held (X11):
+            // it is repainted once the paint under way is done.
+            m_held.setUpdatesEnabled(true);
+            QTimer::singleShot(0, &m_held, [held = &m_held] { held->repaint(); });
+        }
+    }
+
+    QWidget& m_held;
+    QPointer<QWidget> m_first;  // gone with the window, painted or not
 };
 
 /// A command-line path without one pair of surrounding double quotes.
@@ -298,13 +339,17 @@ bool PnMDIForm::MDIForm_Load() {
     ReadSettingsFile(ProgramFile(SettingsFileName), Settings);
 
     {
+        PaintAfter held(*this);
         LogoDiscl disclaimer(*this, this);
+        held.after(disclaimer);
         disclaimer.exec();
     }
     if (DisclaimerDeclined) {
         close();
         return false;
     }
+    // The language is chosen: Qt's own texts follow it from the first dialog on.
+    UseQtTexts(FrenchLanguage());
 
     // A file named on the command line opens as Open would, but keeps the file name empty, and
     // one that cannot be read is dropped without a word.

@@ -25,7 +25,8 @@ const std::array<FieldRef, 14> Fields = {
 /// Settings files are small: anything larger is not one.
 constexpr qint64 MaxSettingsFileSize = 64 * 1024;
 
-void ReadValue(FileItemReader& reader, QString& field) { field = reader.Text(u"setting"); }
+// A text written without its quotes (a file edited by hand) is that text.
+void ReadValue(FileItemReader& reader, QString& field) { field = reader.TextOrBare(u"setting"); }
 void ReadValue(FileItemReader& reader, int& field) { field = reader.Integer(u"setting"); }
 void ReadValue(FileItemReader& reader, float& field) { field = reader.Single(u"setting"); }
 
@@ -65,6 +66,12 @@ bool ReadSettingsFile(const QString& path, ProgramSettings& settings) {
         }
     }
     if (!complete) ApplySettingsDefaults(settings);
+    // The sizing, the listing, the stroke test and the order code all read the unit system: a
+    // text the program cannot use is read as English, so that one run never mixes two readings.
+    if (settings.UnitSystem != QLatin1String("English") &&
+        settings.UnitSystem != QLatin1String("Metric")) {
+        settings.UnitSystem = QStringLiteral("English");
+    }
     return complete;
 }
 

@@ -1,7 +1,9 @@
 #include "core/db/Database.h"
 
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,38 +29,33 @@ DbValue DbValue::FromVariant(Variant value) {
     return v;
 }
 
-DbField::DbField(DbValue value, QString source, int row, QString column)
-    : m_value(std::move(value)),
-      m_source(std::move(source)),
-      m_row(row),
-      m_column(std::move(column)) {}
-
 void DbField::Fail(DbErrorCode code, const QString& what) const {
     const QString row =
         m_row > 0 ? QStringLiteral("row ") + NumberText(m_row) : QStringLiteral("the new row");
-    throw DbError(code, m_source + QStringLiteral(", ") + row + QStringLiteral(", column \"") +
-                            m_column + QStringLiteral("\": ") + what);
+    throw DbError(code, *m_source + QStringLiteral(", ") + row + QStringLiteral(", column \"") +
+                            *m_column + QStringLiteral("\": ") + what);
 }
 
 double DbField::Number(const char* typeName) const {
-    const QString type = QString::fromLatin1(typeName);
-    const DbValue::Variant& v = m_value.Value();
-    if (std::holds_alternative<std::monostate>(v)) {
-        Fail(DbErrorCode::NullValue, QStringLiteral("a Null cannot be read as ") + type);
-    }
-    if (const auto* i = std::get_if<qint64>(&v)) return static_cast<double>(*i);
+    const DbValue::Variant& v = m_value->Value();
     if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* i = std::get_if<qint64>(&v)) return static_cast<double>(*i);
+    // The type's name is made into a text only for a failure's description.
+    const auto type = [typeName] { return QString::fromLatin1(typeName); };
+    if (std::holds_alternative<std::monostate>(v)) {
+        Fail(DbErrorCode::NullValue, QStringLiteral("a Null cannot be read as ") + type());
+    }
     if (const auto* s = std::get_if<QString>(&v)) {
         double value = 0;
         if (ParseNumber(*s, value)) return value;
         Fail(DbErrorCode::TypeMismatch,
-             QStringLiteral("the text \"") + *s + QStringLiteral("\" is not ") + type);
+             QStringLiteral("the text \"") + *s + QStringLiteral("\" is not ") + type());
     }
-    Fail(DbErrorCode::TypeMismatch, QStringLiteral("binary data is not ") + type);
+    Fail(DbErrorCode::TypeMismatch, QStringLiteral("binary data is not ") + type());
 }
 
 QString DbField::ToText() const {
-    const DbValue::Variant& v = m_value.Value();
+    const DbValue::Variant& v = m_value->Value();
     if (std::holds_alternative<std::monostate>(v)) {
         Fail(DbErrorCode::NullValue, QStringLiteral("a Null cannot be read as a text"));
     }
@@ -138,6 +135,31 @@ bool StartsAsQuery(const char* sql) {
     return first == "SELECT" || first == "WITH";
 }
 
+/// What tells one state of a file on disk from another: a file replaced (another inode), or
+/// written to or truncated (size, modification time), or whose permissions changed (status-change
+/// time).
+struct FileStamp {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+    timespec StatusChanged{};
+
+    bool operator==(const FileStamp& o) const {
+        return Device == o.Device && Inode == o.Inode && Size == o.Size &&
+               Modified.tv_sec == o.Modified.tv_sec && Modified.tv_nsec == o.Modified.tv_nsec &&
+               StatusChanged.tv_sec == o.StatusChanged.tv_sec &&
+               StatusChanged.tv_nsec == o.StatusChanged.tv_nsec;
+    }
+};
+
+/// The file's stamp; nothing when it is not there.
+std::optional<FileStamp> StampOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
 QString Quoted(const QString& identifier) {
     QString text = identifier;
     text.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -159,8 +181,34 @@ public:
     sqlite3* Handle() const { return m_db; }
     const QString& Path() const { return m_path; }
 
+    /// Notes the state of a file the connection reads (the database file and its linked files),
+    /// as it was before the engine opened it.
+    void Stamp(const QString& path, const std::optional<FileStamp>& stamp) {
+        if (stamp) m_files.push_back({path, *stamp});
+    }
+    /// After a write of its own: the database file's new size and times are the connection's.
+    /// A file replaced meanwhile (another inode) keeps its old stamp, so it still counts as
+    /// changed.
+    void Restamp() const {
+        if (m_files.empty()) return;
+        const std::optional<FileStamp> now = StampOf(m_files.front().Path);
+        FileStamp& kept = m_files.front().Stamp;
+        if (now && now->Device == kept.Device && now->Inode == kept.Inode) kept = *now;
+    }
+    /// Whether every file the connection reads is as it was noted.
+    bool Unchanged() const {
+        if (m_files.empty()) return false;
+        for (const StampedFile& file : m_files) {
+            if (StampOf(file.Path) != std::optional<FileStamp>(file.Stamp)) return false;
+        }
+        return true;
+    }
+    /// Whether a failure of the engine has been reported on this connection.
+    bool Failed() const { return m_failed; }
+
     /// Turns the engine's failure into a DbError; `doing` says what was being done.
     [[noreturn]] void Fail(int rc, const QString& doing) const {
+        m_failed = true;
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         const QString file = QStringLiteral("\"") + ShownName(m_path) + QStringLiteral("\"");
         DbErrorCode code = DbErrorCode::Engine;
@@ -202,9 +250,16 @@ public:
     }
 
 private:
+    struct StampedFile {
+        QString Path;
+        FileStamp Stamp;
+    };
+
     sqlite3* m_db;
     QString m_path;
     bool m_keyed;
+    mutable std::vector<StampedFile> m_files;
+    mutable bool m_failed = false;
 };
 
 namespace {
@@ -251,7 +306,10 @@ public:
     bool Step() {
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
+        if (rc == SQLITE_DONE) {
+            if (!sqlite3_stmt_readonly(m_stmt)) m_connection.Restamp();
+            return false;
+        }
         m_connection.Fail(rc, m_doing);
     }
 
@@ -302,7 +360,7 @@ std::optional<QString> FindTable(const Connection& connection, const QString& na
 }
 
 /// Opens the linked files that the database names, in the same folder and with its password.
-void AttachLinkedFiles(const Connection& connection, const std::optional<QByteArray>& key) {
+void AttachLinkedFiles(Connection& connection, const std::optional<QByteArray>& key) {
     if (!FindTable(connection, QStringLiteral("LinkedFiles"))) return;
     struct Link {
         QString Alias;
@@ -333,6 +391,7 @@ void AttachLinkedFiles(const Connection& connection, const std::optional<QByteAr
                             QStringLiteral("?mode=rw");
         const QString doing =
             QStringLiteral("opening the linked file \"") + ShownName(path) + QStringLiteral("\"");
+        connection.Stamp(path, StampOf(path));
         SqlStatement attach(connection, "ATTACH DATABASE ?1 AS ?2 KEY ?3", doing);
         attach.Bind(1, DbValue(uri));
         attach.Bind(2, DbValue(link.Alias));
@@ -354,16 +413,27 @@ Database::~Database() = default;
 
 std::unique_ptr<Database> Database::Open(const QString& path,
                                          const std::optional<QString>& password) {
+    return std::unique_ptr<Database>(new Database(path, Connect(path, password)));
+}
+
+std::shared_ptr<Connection> Database::Connect(const QString& path,
+                                              const std::optional<QString>& password) {
     if (!QFileInfo(path).isFile()) {
         throw DbError(DbErrorCode::FileMissing, QStringLiteral("The database file \"") +
                                                     ShownName(path) +
                                                     QStringLiteral("\" is missing."));
     }
+    // Noted before the engine opens the file: a change from here on opens it again.
+    const std::optional<FileStamp> stamp = StampOf(path);
     sqlite3* raw = nullptr;
     // Read-write without create: a missing file fails instead of becoming an empty database.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    // Without the connection's own lock: a connection is only ever used by the thread of the
+    // windows, one call at a time.
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     auto connection = std::make_shared<Connection>(raw, path, password.has_value());
+    connection->Stamp(path, stamp);
     if (rc != SQLITE_OK) connection->Fail(rc, QStringLiteral("opening"));
     sqlite3_busy_timeout(raw, BusyTimeoutMs);
 
@@ -380,7 +450,7 @@ std::unique_ptr<Database> Database::Open(const QString& path,
         check.Step();
     }
     AttachLinkedFiles(*connection, key);
-    return std::unique_ptr<Database>(new Database(path, std::move(connection)));
+    return connection;
 }
 
 void Database::Close() { m_connection.reset(); }
@@ -393,20 +463,25 @@ Connection& Database::Live() const {
     return *m_connection;
 }
 
-std::unique_ptr<Recordset> Database::OpenTable(const QString& table) {
-    Connection& connection = Live();
-    const std::optional<QString> stored = FindTable(connection, table);
+QString Database::StoredTableName(const QString& table) const {
+    std::optional<QString> stored = FindTable(Live(), table);
     if (!stored) {
         throw DbError(DbErrorCode::MissingTable,
                       QStringLiteral("The database \"") + ShownName(m_path) +
                           QStringLiteral("\" has no table \"") + table + QStringLiteral("\"."));
     }
-    std::unique_ptr<Recordset> rs(new Recordset(m_connection, *stored, true));
+    return std::move(*stored);
+}
+
+std::unique_ptr<Recordset> Database::OpenTable(const QString& table) {
+    Connection& connection = Live();
+    const QString stored = StoredTableName(table);
+    std::unique_ptr<Recordset> rs(new Recordset(m_connection, stored, true));
     SqlStatement read(connection,
-                      (QStringLiteral("SELECT rowid, * FROM ") + Quoted(*stored) +
+                      (QStringLiteral("SELECT rowid, * FROM ") + Quoted(stored) +
                        QStringLiteral(" ORDER BY rowid"))
                           .toUtf8(),
-                      QStringLiteral("reading the table \"") + *stored + QStringLiteral("\""));
+                      QStringLiteral("reading the table \"") + stored + QStringLiteral("\""));
     const int columns = read.ColumnCount();
     for (int c = 1; c < columns; ++c) rs->m_columns << read.ColumnName(c);
     while (read.Step()) {
@@ -417,6 +492,11 @@ std::unique_ptr<Recordset> Database::OpenTable(const QString& table) {
         rs->m_rows.push_back(std::move(row));
     }
     return rs;
+}
+
+std::unique_ptr<TableReader> Database::ReadTable(const QString& table) {
+    Live();
+    return std::unique_ptr<TableReader>(new TableReader(m_connection, StoredTableName(table)));
 }
 
 std::unique_ptr<QueryDef> Database::QueryDefs(const QString& name) {
@@ -541,11 +621,6 @@ std::unique_ptr<Recordset> QueryDef::OpenRecordset() {
 // ---------------------------------------------------------------------------------------------
 // Record sets
 
-Recordset::Recordset(std::shared_ptr<Connection> connection, QString name, bool isTable)
-    : m_connection(std::move(connection)), m_name(std::move(name)), m_isTable(isTable) {}
-
-Recordset::~Recordset() = default;
-
 namespace {
 
 QString SourceText(bool isTable, const QString& name) {
@@ -553,7 +628,27 @@ QString SourceText(bool isTable, const QString& name) {
            QStringLiteral("\"");
 }
 
+[[noreturn]] void NoColumn(const QString& source, int index, qsizetype count) {
+    throw DbError(DbErrorCode::MissingColumn, QStringLiteral("The ") + source +
+                                                  QStringLiteral(" has no column ") +
+                                                  NumberText(index) + QStringLiteral(" (it has ") +
+                                                  NumberText(int(count)) + QStringLiteral(")."));
+}
+
+[[noreturn]] void NoCurrentRow(const QString& source) {
+    throw DbError(DbErrorCode::NoCurrentRow,
+                  QStringLiteral("No current row in the ") + source + QStringLiteral("."));
+}
+
 }  // namespace
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, QString name, bool isTable)
+    : m_connection(std::move(connection)),
+      m_name(std::move(name)),
+      m_isTable(isTable),
+      m_source(SourceText(isTable, m_name)) {}
+
+Recordset::~Recordset() = default;
 
 void Recordset::SkipDeleted() {
     while (m_position < m_rows.size() && m_rows[m_position].Deleted) ++m_position;
@@ -601,11 +696,7 @@ int Recordset::RecordCount() const {
 }
 
 const Recordset::Row& Recordset::CurrentRow() const {
-    if (Eof()) {
-        throw DbError(DbErrorCode::NoCurrentRow, QStringLiteral("No current row in the ") +
-                                                     SourceText(m_isTable, m_name) +
-                                                     QStringLiteral("."));
-    }
+    if (Eof()) NoCurrentRow(m_source);
     const Row& row = m_rows[m_position];
     if (row.Deleted) {
         throw DbError(DbErrorCode::NoCurrentRow, QStringLiteral("The current row of the ") +
@@ -625,21 +716,14 @@ int Recordset::ColumnIndex(const QString& name) const {
 }
 
 DbField Recordset::Fields(int index) const {
-    if (index < 0 || index >= m_columns.size()) {
-        throw DbError(DbErrorCode::MissingColumn,
-                      QStringLiteral("The ") + SourceText(m_isTable, m_name) +
-                          QStringLiteral(" has no column ") + NumberText(index) +
-                          QStringLiteral(" (it has ") + NumberText(int(m_columns.size())) +
-                          QStringLiteral(")."));
-    }
+    if (index < 0 || index >= m_columns.size()) NoColumn(m_source, index, m_columns.size());
     const std::size_t i = static_cast<std::size_t>(index);
     if (m_adding) {
         const int row = m_edited ? static_cast<int>(*m_edited) + 1 : 0;
-        return DbField((*m_adding)[i], SourceText(m_isTable, m_name), row, m_columns[index]);
+        return DbField((*m_adding)[i], m_source, row, m_columns[index]);
     }
     const Row& row = CurrentRow();
-    return DbField(row.Values[i], SourceText(m_isTable, m_name), static_cast<int>(m_position) + 1,
-                   m_columns[index]);
+    return DbField(row.Values[i], m_source, static_cast<int>(m_position) + 1, m_columns[index]);
 }
 
 DbField Recordset::Fields(const QString& name) const { return Fields(ColumnIndex(name)); }
@@ -763,6 +847,100 @@ void Recordset::SaveEdit() {
 void Recordset::CancelUpdate() {
     m_adding.reset();
     m_edited.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forward table reads
+
+struct TableReader::Statement {
+    Statement(const Connection& connection, const QByteArray& sql, const QString& doing)
+        : Sql(connection, sql, doing) {}
+    SqlStatement Sql;
+};
+
+TableReader::TableReader(std::shared_ptr<Connection> connection, const QString& name)
+    : m_connection(std::move(connection)), m_source(SourceText(true, name)) {
+    m_statement = std::make_unique<Statement>(
+        *m_connection,
+        (QStringLiteral("SELECT * FROM ") + Quoted(name) + QStringLiteral(" ORDER BY rowid"))
+            .toUtf8(),
+        QStringLiteral("reading the table \"") + name + QStringLiteral("\""));
+    const int columns = m_statement->Sql.ColumnCount();
+    for (int c = 0; c < columns; ++c) m_columns << m_statement->Sql.ColumnName(c);
+    m_values.resize(static_cast<std::size_t>(columns));
+}
+
+TableReader::~TableReader() = default;
+
+bool TableReader::Next() {
+    if (m_done) return false;
+    if (!m_statement->Sql.Step()) {
+        m_done = true;
+        m_statement->Sql.Reset();
+        return false;
+    }
+    ++m_row;
+    for (std::size_t c = 0; c < m_values.size(); ++c) {
+        m_values[c] = m_statement->Sql.Column(static_cast<int>(c));
+    }
+    return true;
+}
+
+DbField TableReader::Fields(int index) const {
+    if (index < 0 || index >= m_columns.size()) NoColumn(m_source, index, m_columns.size());
+    if (m_row == 0 || m_done) NoCurrentRow(m_source);
+    return DbField(m_values[static_cast<std::size_t>(index)], m_source, m_row, m_columns[index]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Kept connections
+
+namespace {
+
+std::optional<QByteArray> DigestOf(const std::optional<QString>& password) {
+    if (!password) return std::nullopt;
+    return QCryptographicHash::hash(password->toUtf8(), QCryptographicHash::Sha256);
+}
+
+}  // namespace
+
+KeptDatabase::KeptDatabase() = default;
+KeptDatabase::~KeptDatabase() = default;
+
+bool KeptDatabase::Keeps(const QString& path, const std::optional<QString>& password) const {
+    return m_connection && path == m_path && DigestOf(password) == m_passwordDigest &&
+           !m_connection->Failed() && sqlite3_get_autocommit(m_connection->Handle()) != 0 &&
+           m_connection->Unchanged();
+}
+
+std::unique_ptr<Database> KeptDatabase::Open(const QString& path,
+                                             const std::optional<QString>& password) {
+    if (Keeps(path, password)) {
+        // The read that a fresh opening starts with: a file locked meanwhile fails as it would.
+        SqlStatement check(*m_connection, "SELECT count(*) FROM sqlite_master",
+                           QStringLiteral("opening"));
+        check.Step();
+        return std::unique_ptr<Database>(new Database(path, m_connection));
+    }
+    Forget();
+    std::shared_ptr<Connection> connection = Database::Connect(path, password);
+    {
+        // The decrypted pages stay in memory between the readings of the run (the engine checks
+        // at every reading that the file has not changed); the engine's usual room, 2 MiB, would
+        // have a larger catalogue decrypted anew every time.
+        SqlStatement cache(*connection, "PRAGMA cache_size = -65536", QStringLiteral("opening"));
+        cache.Step();
+    }
+    m_path = path;
+    m_passwordDigest = DigestOf(password);
+    m_connection = connection;
+    return std::unique_ptr<Database>(new Database(path, std::move(connection)));
+}
+
+void KeptDatabase::Forget() {
+    m_connection.reset();
+    m_path.clear();
+    m_passwordDigest.reset();
 }
 
 }  // namespace veldrin

@@ -92,12 +92,17 @@ private:
 
 /// One field of the current row, converted on request. Each conversion fails with a DbError that
 /// names the table or query, the row (counted from 1 in stored order) and the column.
+///
+/// A field is a view: it refers to the value and the names it was made from and copies none of
+/// them, so it is used before its record set moves on or is released (as in
+/// `rs->Fields(0).ToText()`).
 class DbField final {
 public:
-    DbField(DbValue value, QString source, int row, QString column);
+    DbField(const DbValue& value, const QString& source, int row, const QString& column)
+        : m_value(&value), m_source(&source), m_row(row), m_column(&column) {}
 
-    bool IsNull() const { return m_value.IsNull(); }
-    const DbValue& Value() const { return m_value; }
+    bool IsNull() const { return m_value->IsNull(); }
+    const DbValue& Value() const { return *m_value; }
 
     /// A text: texts as they are, numbers in their shortest form.
     QString ToText() const;
@@ -114,10 +119,10 @@ private:
     double Number(const char* typeName) const;
     [[noreturn]] void Fail(DbErrorCode code, const QString& what) const;
 
-    DbValue m_value;
-    QString m_source;
+    const DbValue* m_value;
+    const QString* m_source;
     int m_row;
-    QString m_column;
+    const QString* m_column;
 };
 
 class Connection;
@@ -187,11 +192,40 @@ private:
     std::shared_ptr<Connection> m_connection;
     QString m_name;
     bool m_isTable;
+    QString m_source;  // "table "Name"" or "query "Name"", as the fields' failures name it
     QStringList m_columns;
     std::vector<Row> m_rows;
     std::size_t m_position = 0;
     std::optional<std::vector<DbValue>> m_adding;  // the values of the row being added or edited
     std::optional<std::size_t> m_edited;           // with Edit: the position of the edited row
+};
+
+/// A table read once forwards, straight from the engine in stored order, for loading a whole
+/// table into the program's own records without keeping its rows. Its fields convert and fail
+/// as a record set's do.
+class TableReader final {
+public:
+    ~TableReader();
+    TableReader(const TableReader&) = delete;
+    TableReader& operator=(const TableReader&) = delete;
+
+    /// Moves to the next row, the first one on the first call; false once past the last row.
+    bool Next();
+    /// A field of the current row by position; it refers to the row until the next move.
+    DbField Fields(int index) const;
+
+private:
+    friend class Database;
+    struct Statement;
+    TableReader(std::shared_ptr<Connection> connection, const QString& name);
+
+    std::shared_ptr<Connection> m_connection;
+    std::unique_ptr<Statement> m_statement;
+    QString m_source;
+    QStringList m_columns;
+    std::vector<DbValue> m_values;  // the current row; reused from row to row
+    int m_row = 0;                  // counted from 1; 0 before the first row
+    bool m_done = false;
 };
 
 /// A stored query of a database, with its parameters.
@@ -240,16 +274,48 @@ public:
 
     /// Opens a table as a record set in stored order.
     std::unique_ptr<Recordset> OpenTable(const QString& table);
+    /// Opens a table for one forward read in stored order; fails at once for a missing table.
+    std::unique_ptr<TableReader> ReadTable(const QString& table);
     /// Takes a stored query by name.
     std::unique_ptr<QueryDef> QueryDefs(const QString& name);
     /// The names of the stored queries.
     QStringList QueryDefNames();
 
 private:
+    friend class KeptDatabase;
     Database(QString path, std::shared_ptr<Connection> connection);
+    static std::shared_ptr<Connection> Connect(const QString& path,
+                                               const std::optional<QString>& password);
     Connection& Live() const;
+    QString StoredTableName(const QString& table) const;
 
     QString m_path;
+    std::shared_ptr<Connection> m_connection;
+};
+
+/// A database file whose connection is kept for the whole run. Keying an encrypted file is
+/// deliberately slow (tens of milliseconds), so the file is opened and keyed once, and opened and
+/// keyed again only when the file on disk has changed since (another inode, size, modification or
+/// status-change time), another password is given, or a failure of the engine closed it. The
+/// program's own writes through the connection do not count as changes. Each Open gives a
+/// Database of its own, which Close closes as it closes any other; the connection stays kept.
+class KeptDatabase final {
+public:
+    KeptDatabase();
+    ~KeptDatabase();
+    KeptDatabase(const KeptDatabase&) = delete;
+    KeptDatabase& operator=(const KeptDatabase&) = delete;
+
+    /// Opens the file as Database::Open does, and fails as it does.
+    std::unique_ptr<Database> Open(const QString& path, const std::optional<QString>& password);
+    /// Whether Open would use the kept connection for this file and password.
+    bool Keeps(const QString& path, const std::optional<QString>& password) const;
+    /// Closes the kept connection; the next Open opens and keys the file again.
+    void Forget();
+
+private:
+    QString m_path;
+    std::optional<QByteArray> m_passwordDigest;  // a digest only: the password is never kept
     std::shared_ptr<Connection> m_connection;
 };
 

@@ -222,6 +222,14 @@ INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
     (332, 'Temps'),
     (386, 'Vitesse');
 
+-- The insert command's choice (258, 295 and 118 are shared with the profile page and the dwell
+-- dialog).
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (418, 'Insérer quoi ?'),
+    (258, 'Profil'),
+    (295, 'Segment'),
+    (118, 'Temps d''arrêt');
+
 -- The motion animation (222 is followed by " 1 inch" or " 100 mm").
 INSERT INTO LanguageTexts (TextId, French) VALUES
     (327, 'Tester le profil'),

@@ -231,6 +231,67 @@ TEST_F(CandidateTest, VelocityCapKeepsTheSignAndTheUsersValues) {
     EXPECT_FLOAT_EQ(Run().Curve.Time[1], first);
 }
 
+TEST_F(CandidateTest, ACappedMoveKeepsItsStop) {
+    // The capped velocity shortens the acceleration row to 100 in/s / a; the stop stays 0.01 s.
+    struct Case {
+        const char* units;
+        ProfileSegment move;
+        float row;     // velocity of the acceleration row
+        double accel;  // duration of the acceleration row, s
+        float cycle;   // accel + 0.01, rounded to 0.1 s
+    };
+    // By speed, 60 in at 150 in/s: a = 150^2 / 120 = 187.5 in/s^2, 100 / 187.5 = 0.53333 s.
+    // By time, 60 in in 1 s: V = 120 / 0.99, a = V / 0.99 = 122.436, 100 / a = 0.81675 s.
+    const Case cases[] = {
+        {"English", MoveBySpeed(60, 150, 80), 100, 0.533333, 0.5f},
+        {"English", MoveBySpeed(-60, -150, 80), -100, 0.533333, 0.5f},
+        {"English", MoveByTime(60, 1, 80), 100, 0.816750, 0.8f},
+        {"Metric", MoveBySpeed(1524, 3810, 5.5f), 2540, 0.533333, 0.5f},
+        {"Metric", MoveByTime(1524, 1, 5.5f), 2540, 0.816750, 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.units << " " << c.move.MoveDistance << " "
+                                          << (c.move.ByTime ? "by time" : "by speed"));
+        UseUnits(c.units);
+        SetProfile({c.move});
+        const SizingResult& r = Run();
+        ASSERT_EQ(r.Curve.RowCount, 2);
+        EXPECT_NEAR(r.Curve.Velocity[1], c.row, std::fabs(c.row) * 1e-6);
+        EXPECT_NEAR(r.Curve.Time[1], c.accel, 1e-5);
+        EXPECT_FLOAT_EQ(r.Curve.Time[2], 0.01f);
+        EXPECT_FLOAT_EQ(r.CycleTime, c.cycle);
+    }
+}
+
+TEST_F(CandidateTest, AnAccelerationShorterThanTheStopIsNotAValidProfile) {
+    struct Case {
+        const char* name;
+        ProfileSegment move;
+        bool valid;
+    };
+    const Case cases[] = {
+        // By speed the acceleration lasts 2D / V: 0.08 / 10 = 0.008 s, 0.1 / 10 = 0.01 s.
+        {"by speed 0.008 s", MoveBySpeed(0.04f, 10, 80), false},
+        {"by speed reverse 0.008 s", MoveBySpeed(-0.04f, -10, 80), false},
+        {"by speed exactly 0.01 s", MoveBySpeed(0.05f, 10, 80), true},
+        // By time it lasts T - 0.01: 0.005 s, and 0.01 s for T = 0.02 compared as singles.
+        {"by time 0.015 s", MoveByTime(0.01f, 0.015f, 80), false},
+        {"by time exactly 0.02 s", MoveByTime(0.01f, 0.02f, 80), true},
+        // Method 2 has no stop: a short acceleration is what the user asked for.
+        {"acc/dec time 0.005 s", MoveByTime(0.01f, 1, 80, 2, 0.005f), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetProfile({c.move});
+        const SizingResult& r = Run();
+        EXPECT_EQ(r.ProfileError, c.valid ? QString() : QStringLiteral("Not a Valid profile"));
+        if (!c.valid) {
+            EXPECT_FALSE(r.Passed);
+        }
+        EXPECT_EQ(r.Curve.RowCount, c.move.Method == 2 ? 3 : 2);  // the move is rowed
+    }
+}
+
 TEST_F(CandidateTest, MotionTableRowsAndCandidateCurves) {
     CandidateCurves.resize(5);  // a longer list from an earlier run is cut to the row tested
     SetProfile({MoveByTime(10, 0.5f, 80), Dwell(0.75f, 80), MoveBySpeed(-10, -20, 80)});
@@ -308,6 +369,28 @@ TEST_F(CandidateTest, PeakVelocityIsTheLargestSignedVelocity) {
     EXPECT_FLOAT_EQ(Run().PeakVelocity, 30);
     SetProfile({MoveBySpeed(-5, -60, 80)});
     EXPECT_FLOAT_EQ(Run().PeakVelocity, 1);
+}
+
+TEST_F(CandidateTest, ThePeakVelocityFloorIsInTheUsersUnit) {
+    // A profile that never raises the peak keeps its floor of 1 in/s: 25.4 mm/s in Metric, so
+    // both entries of one application agree.
+    struct Case {
+        const char* name;
+        ProfileSegment english, metric;
+    };
+    const Case cases[] = {
+        {"dwell only", Dwell(1, 80), Dwell(1, 5.5f)},
+        {"reverse move only", MoveBySpeed(-5, -60, 80), MoveBySpeed(-127, -1524, 5.5f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseUnits("English");
+        SetProfile({c.english});
+        EXPECT_FLOAT_EQ(Run().PeakVelocity, 1);
+        UseUnits("Metric");
+        SetProfile({c.metric});
+        EXPECT_FLOAT_EQ(Run().PeakVelocity, 25.4f);
+    }
 }
 
 TEST_F(CandidateTest, AirConsumptionIsTheLargestOfTheSegments) {

@@ -279,6 +279,67 @@ TEST_F(PneumaticDataTest, AMissingTableFails) {
     ExpectEarlierLists();
 }
 
+// -- The kept catalogue connection -----------------------------------------------------------
+
+TEST_F(PneumaticDataTest, TheCatalogueIsKeyedOnceAndReadAnewWhenTheFileChanges) {
+    const QString path = folder.Path(CatalogueFileName);
+    BuildCatalogue(Actuator("ZR210", "'ZR2'") +
+                   "INSERT INTO TempStorage (Actuator, Passed) VALUES ('ZR210', -1);");
+    Load();
+    EXPECT_EQ(Models(), (QStringList{"ZR210"}));
+    EXPECT_TRUE(KeptCatalogue().Keeps(path, test::FixturePassword));
+
+    // Another sizing, and the program's own writes at exit, go on with the same connection.
+    DataAccess = std::make_unique<PneumaticData>();
+    DataAccess->EmptyTemp();
+    DataAccess.reset();
+    EXPECT_TRUE(KeptCatalogue().Keeps(path, test::FixturePassword));
+    Load();
+    EXPECT_TRUE(KeptCatalogue().Keeps(path, test::FixturePassword));
+    EXPECT_EQ(Database::Open(path, test::FixturePassword)->OpenTable("TempStorage")->RecordCount(),
+              0);
+
+    // A catalogue file put in its place while the program runs: the next sizing reads it.
+    BuildCatalogue(Actuator("ZR310", "'ZR3'") + Actuator("JQ10", "'JQ'"));
+    EXPECT_FALSE(KeptCatalogue().Keeps(path, test::FixturePassword));
+    Load();
+    EXPECT_EQ(Models(), (QStringList{"ZR310", "JQ10"}));
+
+    // A row another user adds to the same file (a copy of the last one under another name) is
+    // read at the next sizing too.
+    {
+        auto db = Database::Open(path, test::FixturePassword);
+        auto rows = db->OpenTable("PnActdat");
+        rows->MoveLast();
+        std::vector<DbValue> last;
+        const QStringList columns = rows->FieldNames();
+        for (int c = 0; c < columns.size(); ++c) last.push_back(rows->Fields(c).Value());
+        rows->AddNew();
+        for (int c = 0; c < columns.size(); ++c) rows->SetField(columns[c], last[std::size_t(c)]);
+        rows->SetField("Model", QStringLiteral("JQ16"));
+        rows->Update();
+    }
+    Load();
+    EXPECT_EQ(Models(), (QStringList{"ZR310", "JQ10", "JQ16"}));
+
+    // The file gone: the sizing fails as it did without a kept connection.
+    QFile::remove(path);
+    KeepEarlierLists();
+    EXPECT_EQ(ErrorOf([&] { Load(); }).Code(), DbErrorCode::FileMissing);
+    ExpectEarlierLists();
+}
+
+TEST_F(PneumaticDataTest, AnotherPasswordInTheInstallationFileIsCheckedAgain) {
+    BuildCatalogue(Actuator("ZR210", "'ZR2'"));
+    Load();
+    folder.WriteInstallation("CataloguePassword=another one\n");
+    KeepEarlierLists();
+    const DbError wrong = ErrorOf([&] { Load(); });
+    EXPECT_EQ(wrong.Code(), DbErrorCode::WrongPassword);
+    EXPECT_FALSE(wrong.Description().contains("another one"));
+    ExpectEarlierLists();
+}
+
 // -- EmptyTemp --------------------------------------------------------------------------------
 
 TEST_F(PneumaticDataTest, EmptyTempLeavesTheStoredResultsEmpty) {

@@ -30,16 +30,7 @@ ProfileSegment Dwell(float time, float accel = 0) {
     return s;
 }
 
-/// A piece of a broken-apart motion.
-ProfileSegment Piece(float time, float finalVelocity, float distance, float accel) {
-    ProfileSegment s;
-    s.AccDecOrConstDist = 2.0f;
-    s.MoveTime = time;
-    s.FinalVelocity = finalVelocity;
-    s.SegmentDistance = distance;
-    s.Accel = accel;
-    return s;
-}
+using fixture::Piece;
 
 struct Row {
     double time, velocity, position;
@@ -302,6 +293,21 @@ TEST_F(ProfileBuilderTest, VelocityLimitIsOneHundredInchesOrItsMillimetres) {
     }
 }
 
+TEST_F(ProfileBuilderTest, PiecesAreHeldToTheVelocityLimitAndCountOnlyWhenSpeedingUp) {
+    // The pieces of a move to 120 in/s and back, then of one to 100 in/s (which passes).
+    AppData.Stroke = 500;
+    Profile({Piece(1, 120, 60, 120), Piece(0.01f, 0, 0, -12000), Piece(1, 100, 50, 100),
+             Piece(0.01f, 0, 0, -10000)});
+    const ProfileBuild build = BuildTheoreticalProfile();
+    EXPECT_EQ(Errors(build), (std::vector<QString>{"!", "", "", ""}));
+    EXPECT_EQ(build.Messages, QStringList{Messages[2] + QStringLiteral("0")});
+    EXPECT_TRUE(build.VelocityError);
+    // The stops slow down: the largest acceleration is the 120 in/s^2 of the first piece.
+    EXPECT_EQ(build.AccelText, QStringLiteral("120.0"));
+    // The list shows every piece's acceleration as stored.
+    EXPECT_EQ(build.Rows[1].Texts[AccelColumn], QStringLiteral("-12000.0 in/s^2"));
+}
+
 TEST_F(ProfileBuilderTest, TwoTooFastMotionsGiveOneMessageAndTwoMarks) {
     AppData.Stroke = 500;
     Profile({MoveBySpeed(1, 100, 150), Dwell(1), MoveBySpeed(1, 100, 120)});
@@ -391,6 +397,34 @@ TEST_F(ProfileBuilderTest, MotionsThatMakeNoMoveAreMarkedWithoutDividingByZero) 
         for (const ChartRow& row : build.Chart) {
             for (double v : row.Values) EXPECT_FALSE(std::isinf(v));
         }
+    }
+}
+
+TEST_F(ProfileBuilderTest, AMotionShorterThanItsStopKeepsItsRowsMarked) {
+    struct Case {
+        const char* name;
+        ProfileSegment move;
+        bool marked;
+    };
+    const Case cases[] = {
+        // By time the acceleration lasts T - 0.01, by speed 2D / V; compared as singles.
+        {"ByTime0.015", MoveByTime(1, 0.01f, 0.015f), true},
+        {"ByTimeExactly0.02", MoveByTime(1, 0.01f, 0.02f), false},
+        {"BySpeed0.008", MoveBySpeed(0, 0.04f, 10), true},
+        {"BySpeedExactly0.01", MoveBySpeed(1, 0.05f, 10), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profile({c.move, Dwell(1)});
+        const ProfileBuild build = BuildTheoreticalProfile();
+        EXPECT_EQ(build.InvalidMove, c.marked);
+        const QString mark = c.marked ? QStringLiteral("!") : QString();
+        EXPECT_EQ(Errors(build), (std::vector<QString>{mark, mark, ""}));
+        EXPECT_TRUE(build.Messages.isEmpty());
+        // The move keeps its rows: it covers its distance and ends with the 0.01 s stop.
+        const CandidateCurve& table = CandidateCurves.at(0);
+        EXPECT_NEAR(table.Position[1], c.move.MoveDistance, Tol);
+        EXPECT_NEAR(table.Time[2] - table.Time[1], 0.01, Tol);
     }
 }
 

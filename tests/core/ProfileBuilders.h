@@ -60,6 +60,17 @@ inline ProfileSegment Dwell(float time, float pressure) {
     return s;
 }
 
+/// A piece of a broken-apart motion: `time` s ending at `finalVelocity` over `distance`.
+inline ProfileSegment Piece(float time, float finalVelocity, float distance, float accel = 0) {
+    ProfileSegment s;
+    s.AccDecOrConstDist = 2.0f;
+    s.MoveTime = time;
+    s.FinalVelocity = finalVelocity;
+    s.SegmentDistance = distance;
+    s.Accel = accel;
+    return s;
+}
+
 inline ProfileSegment With(ProfileSegment s, std::vector<LoadElement> elements) {
     s.LoadList = std::move(elements);
     s.LoadCount = static_cast<int>(s.LoadList.size()) - 1;

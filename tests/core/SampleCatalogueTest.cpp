@@ -10,7 +10,9 @@
 #include "core/Common.h"
 #include "core/NumberText.h"
 #include "core/PneumaticData.h"
+#include "core/RezurBandandJQ.h"
 #include "core/State.h"
+#include "tests/core/ProfileBuilders.h"
 
 using namespace veldrin;
 
@@ -178,6 +180,50 @@ TEST_F(SampleCatalogueTest, EveryShockFamilyHasLightAndHeavyShocks) {
         }
         EXPECT_TRUE(light && heavy) << family.toStdString();
     }
+}
+
+// A sizing run picks each shock from its family's rows through an index of the run: for every
+// actuator of the sample and moves from slow to fast with light to heavy loads, the index gives
+// what the scan of the whole shock list gives.
+TEST_F(SampleCatalogueTest, TheShockIndexOfARunPicksWhatTheScanPicks) {
+    LoadAllSeries();
+    Settings.UnitSystem = QStringLiteral("English");
+    SetUnitLabels();
+    AppData.Orientation = 1;
+    AppData.CyclesPerHour = 300;
+    Segments.clear();
+    for (const float velocity : {2.0f, 10.0f, 25.0f, 50.0f, 90.0f}) {
+        for (const float weight : {1.0f, 20.0f, 150.0f}) {
+            ProfileSegment s;
+            s.IsMotion = true;
+            s.MaxVelocity = velocity;
+            s.PortPressure = 80;
+            s.LoadList = {fixture::Load(weight, 0, 0, 1)};
+            s.LoadCount = 0;
+            Segments.push_back(s);
+        }
+    }
+    LastSegment = static_cast<int>(Segments.size()) - 1;
+
+    const auto shockOf = [](int row, int seg) {
+        Results.assign(1, SizingResult{});
+        ResultCount = 0;
+        Results[0].Bore = Catalogue[std::size_t(row)].Bore;
+        SizeShockAbsorber(row, seg);
+        return Results[0];
+    };
+    std::set<QString> picked;
+    for (int row = 0; row <= CatalogueCount; ++row) {
+        for (int seg = 0; seg <= LastSegment; ++seg) {
+            const SizingResult scanned = shockOf(row, seg);
+            const CandidateRun run;
+            EXPECT_EQ(shockOf(row, seg), scanned)
+                << Catalogue[std::size_t(row)].Model.toStdString() << " segment " << seg;
+            picked.insert(scanned.ShockSelected);
+        }
+    }
+    // Real picks among them, not only "None" and "Failed".
+    EXPECT_GT(picked.size(), 4u);
 }
 
 // Each stored query of the three files is a single reading statement that runs.

@@ -709,13 +709,13 @@ TEST_F(AccessoryPage, EveryQuantityFieldKeepsItsOwnCountInTheSixteenBitRange) {
             EXPECT_EQ(Quantity(name).text(), QLatin1String(t.shown)) << name << " " << t.keys;
             EXPECT_EQ(*stored, t.stored) << name << " " << t.keys;
         }
-        // An emptied field stores 0; left empty, it shows its last number again, and stores it.
+        // An emptied field stores 0; left empty, it shows the 0 it holds.
         Quantity(name).selectAll();
         QTest::keyClick(&Quantity(name), Qt::Key_Backspace);
         EXPECT_EQ(*stored, 0) << name;
         QTest::keyClick(&Quantity(name), Qt::Key_Tab);
-        EXPECT_EQ(Quantity(name).text(), QStringLiteral("75")) << name;
-        EXPECT_EQ(*stored, 75) << name;
+        EXPECT_EQ(Quantity(name).text(), QStringLiteral("0")) << name;
+        EXPECT_EQ(*stored, 0) << name;
     }
 }
 

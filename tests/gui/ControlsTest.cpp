@@ -7,11 +7,13 @@
 #include <QDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "core/ApplicationFile.h"
 #include "core/Common.h"
@@ -52,6 +54,7 @@ struct TypingCase {
     const char* textWhileTyping;  // what the field shows before Enter
     const char* textAfter;        // what it shows after Enter
     double value;
+    const char* refusedTip;  // the tip a refused key shows (the field's limits), or nullptr
 };
 
 class NumberFieldTyping : public ::testing::TestWithParam<TypingCase> {
@@ -63,45 +66,85 @@ protected:
 
 TEST_P(NumberFieldTyping, KeepsTheValueWithinItsLimits) {
     const TypingCase& c = GetParam();
-    NumberField field;
-    field.setDecimals(c.decimals);
-    field.setRange(c.minimum, c.maximum);
-    field.setValue(c.start);
-    field.selectAll();
-    // A backspace first clears the selected text.
-    for (const QChar ch : QString::fromUtf8(c.typed)) {
-        if (ch == QLatin1Char('\b')) {
-            QTest::keyClick(&field, Qt::Key_Backspace);
-        } else {
-            QTest::keyClicks(&field, QString(ch));
+    // The field reads keys alike in both languages: a French user's comma is a decimal point.
+    for (const char* language : {"English", "French"}) {
+        SCOPED_TRACE(language);
+        Settings.Language = QLatin1String(language);
+        QToolTip::hideText();
+        NumberField field;
+        field.setDecimals(c.decimals);
+        field.setRange(c.minimum, c.maximum);
+        field.setValue(c.start);
+        field.show();
+        field.setFocus();
+        field.selectAll();
+        // A backspace first clears the selected text.
+        for (const QChar ch : QString::fromUtf8(c.typed)) {
+            if (ch == QLatin1Char('\b')) {
+                QTest::keyClick(&field, Qt::Key_Backspace);
+            } else {
+                QTest::keyClicks(&field, QString(ch));
+            }
         }
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.textWhileTyping));
+        // A refused key shows the limits at once; a key taken shows nothing.
+        if (c.refusedTip) {
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.refusedTip));
+        } else {
+            EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+        }
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.textAfter));
+        EXPECT_DOUBLE_EQ(field.value(), c.value);
     }
-    EXPECT_EQ(field.text(), QString::fromUtf8(c.textWhileTyping));
-    QTest::keyClick(&field, Qt::Key_Return);
-    EXPECT_EQ(field.text(), QString::fromUtf8(c.textAfter));
-    EXPECT_DOUBLE_EQ(field.value(), c.value);
+    QToolTip::hideText();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberFieldTyping,
     ::testing::Values(
         // The exchange rate: three decimals, 0 to 9000000000.
-        TypingCase{"ThreeDecimals", 3, 0, 9e9, 1, "2.5", "2.5", "2.500", 2.5},
-        TypingCase{"FourthDecimalRefused", 3, 0, 9e9, 1, "1.2345", "1.234", "1.234", 1.234},
-        TypingCase{"LettersRefused", 3, 0, 9e9, 1, "x7y", "7", "7.000", 7},
-        TypingCase{"MinusRefusedAtZeroMinimum", 3, 0, 9e9, 1, "-3", "3", "3.000", 3},
+        TypingCase{"ThreeDecimals", 3, 0, 9e9, 1, "2.5", "2.5", "2.500", 2.5, nullptr},
+        TypingCase{"FourthDecimalRefused", 3, 0, 9e9, 1, "1.2345", "1.234", "1.234", 1.234,
+                   "0 - 9000000000"},
+        TypingCase{"LettersRefused", 3, 0, 9e9, 1, "x7y", "7", "7.000", 7, "0 - 9000000000"},
+        TypingCase{"MinusRefusedAtZeroMinimum", 3, 0, 9e9, 1, "-3", "3", "3.000", 3,
+                   "0 - 9000000000"},
         TypingCase{"AboveMaximumRefused", 3, 0, 9e9, 1, "90000000001", "9000000000",
-                   "9000000000.000", 9e9},
-        TypingCase{"EmptyGoesBack", 3, 0, 9e9, 1.5, "\b", "", "1.500", 1.5},
-        TypingCase{"PointOnlyGoesBack", 3, 0, 9e9, 1.5, ".", ".", "1.500", 1.5},
-        TypingCase{"LeadingPoint", 3, 0, 9e9, 1, ".25", ".25", "0.250", 0.25},
-        TypingCase{"NegativeAllowed", 1, -10, 10, 0, "-2.5", "-2.5", "-2.5", -2.5},
-        TypingCase{"BelowNegativeMinimumRefused", 1, -10, 10, 0, "-11", "-1", "-1.0", -1},
+                   "9000000000.000", 9e9, "0 - 9000000000"},
+        // Emptied, or left with a point alone, the field holds 0 and shows it.
+        TypingCase{"EmptyIsZero", 3, 0, 9e9, 1.5, "\b", "", "0.000", 0, nullptr},
+        TypingCase{"PointOnlyIsZero", 3, 0, 9e9, 1.5, ".", ".", "0.000", 0, nullptr},
+        TypingCase{"LeadingPoint", 3, 0, 9e9, 1, ".25", ".25", "0.250", 0.25, nullptr},
+        TypingCase{"NegativeAllowed", 1, -10, 10, 0, "-2.5", "-2.5", "-2.5", -2.5, nullptr},
+        TypingCase{"BelowNegativeMinimumRefused", 1, -10, 10, 0, "-11", "-1", "-1.0", -1,
+                   "-10 - 10"},
+        // The stroke: two decimals, 0 to 10000. A comma is the decimal point, once.
+        TypingCase{"CommaIsThePoint", 2, 0, 10000, 250, "5,5", "5.5", "5.50", 5.5, nullptr},
+        TypingCase{"SecondCommaRefused", 2, 0, 10000, 250, "5,5,", "5.5", "5.50", 5.5, "0 - 10000"},
+        TypingCase{"CommaAfterThePointRefused", 2, 0, 10000, 250, "5.5,", "5.5", "5.50", 5.5,
+                   "0 - 10000"},
+        TypingCase{"LeadingComma", 2, 0, 10000, 250, ",75", ".75", "0.75", 0.75, nullptr},
+        TypingCase{"ExponentRefused", 2, 0, 10000, 250, "1e5", "15", "15.00", 15, "0 - 10000"},
+        TypingCase{"FifthDigitAboveTheStrokeLimitRefused", 2, 0, 10000, 250, "10001", "1000",
+                   "1000.00", 1000, "0 - 10000"},
+        // The move dialog's velocity and time fields: three decimals.
+        TypingCase{"AboveAMaximumWithDecimalsRefused", 3, 0, 36.5, 1, "36.6", "36.", "36.000", 36,
+                   "0 - 36.5"},
+        TypingCase{"TimeExponentRefused", 3, 0, 9000, 1, "1e30", "130", "130.000", 130, "0 - 9000"},
+        // A maximum that is a single: 304.8 is held to 304.800, as the field shows it.
+        TypingCase{"SingleMaximumTakesItsShownValue", 3, 0, static_cast<double>(304.8f), 1, "304.8",
+                   "304.8", "304.800", 304.8, nullptr},
+        TypingCase{"AboveTheShownMaximumRefused", 3, 0, static_cast<double>(304.8f), 1, "304.801",
+                   "304.80", "304.800", 304.8, "0 - 304.8"},
         // The matching count: 1 to 5000.
-        TypingCase{"WholeAtMaximum", 0, 1, 5000, 5, "5000", "5000", "5000", 5000},
-        TypingCase{"WholeAboveMaximumRefused", 0, 1, 5000, 5, "5001", "500", "500", 500},
-        TypingCase{"WholeBelowMinimumGoesBack", 0, 1, 5000, 5, "0", "0", "5", 5},
-        TypingCase{"WholeNoDecimalPoint", 0, 1, 5000, 5, "1.5", "15", "15", 15}),
+        TypingCase{"WholeAtMaximum", 0, 1, 5000, 5, "5000", "5000", "5000", 5000, nullptr},
+        TypingCase{"WholeAboveMaximumRefused", 0, 1, 5000, 5, "5001", "500", "500", 500,
+                   "1 - 5000"},
+        TypingCase{"WholeBelowMinimumGoesBack", 0, 1, 5000, 5, "0", "0", "5", 5, nullptr},
+        TypingCase{"WholeNoDecimalPoint", 0, 1, 5000, 5, "1.5", "15", "15", 15, "1 - 5000"},
+        TypingCase{"WholeNoDecimalComma", 0, 1, 5000, 5, "1,5", "15", "15", 15, "1 - 5000"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, NumberFieldSignalsEveryChangeAlsoFromCode) {
@@ -137,15 +180,17 @@ TEST_F(ControlsTest, WholeNumberFieldGivesWholeNumbers) {
     EXPECT_EQ(copies.value(), 50);
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(1).at(0).toInt(), 50);
-    // Leaving the field with an incomplete entry shows the value again.
+    // Emptied, the field holds 0, and shows it when it loses the focus.
     copies.setFocus();
     copies.selectAll();
     QTest::keyClick(&copies, Qt::Key_Backspace);
     EXPECT_EQ(copies.text(), QString());
+    EXPECT_EQ(copies.value(), 0);
+    EXPECT_EQ(spy.at(2).at(0).toInt(), 0);
     copies.clearFocus();
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(&copies, &out);
-    EXPECT_EQ(copies.text(), QStringLiteral("50"));
+    EXPECT_EQ(copies.text(), QStringLiteral("0"));
 }
 
 TEST_F(ControlsTest, DateFieldShowsAFourDigitYearAndSignalsChanges) {
@@ -365,8 +410,8 @@ TEST_F(ControlsTest, RatingBarChartDrawsRedAndGreenAndDropsRows) {
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->count(), 2);
     EXPECT_EQ(bars->barSets()[0]->count(), 2);
-    EXPECT_TRUE(bars->isLabelsVisible());
-    EXPECT_EQ(bars->barSets()[1]->labelColor().alpha(), 0);  // only the first column's labels
+    ASSERT_EQ(chart.barLabels().size(), 2u);  // only the first column's values
+    EXPECT_EQ(chart.barLabels()[1]->text(), QStringLiteral("3"));
 
     const QImage picture = chart.grab().toImage();
     EXPECT_GT(PixelsNear(picture, RatingBarChart::SeriesColour(0)), 100);
@@ -377,6 +422,42 @@ TEST_F(ControlsTest, RatingBarChartDrawsRedAndGreenAndDropsRows) {
     EXPECT_EQ(chart.rows()[0].Label, QStringLiteral("Fz"));
     bars = qobject_cast<QBarSeries*>(chart.chart()->series().constFirst());
     EXPECT_EQ(bars->barSets()[0]->count(), 1);
+}
+
+TEST_F(ControlsTest, RatingBarChartLabelsEveryBarOfTheFirstColumnZeroIncluded) {
+    // As the rating sheet shows a simple load: no Mx and no Mz, only My.
+    RatingBarChart chart;
+    chart.resize(400, 300);
+    chart.setRows({{"Mx", {0, 100}}, {"My", {12, 200}}, {"Mz", {0, 300}}});
+    chart.show();
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const QGraphicsSimpleTextItem* label : chart.barLabels()) {
+        EXPECT_TRUE(label->isVisible());
+        texts << label->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"0", "12", "0"}));
+    // Each label stands over its category, left of the category's middle (the red bar), and
+    // just above the bar's end: the 12 higher than the two zeros, which sit on the axis.
+    auto* bars = qobject_cast<QBarSeries*>(chart.chart()->series().constFirst());
+    const auto& labels = chart.barLabels();
+    for (int i = 0; i < 3; ++i) {
+        const QRectF box = labels[i]->sceneBoundingRect();
+        const QPointF middle = chart.chart()->mapToPosition(QPointF(i, 0), bars);
+        EXPECT_LT(box.center().x(), middle.x()) << i;
+        // A category is one unit wide; the red bar fills the quarter left of its middle.
+        const double unit = middle.x() - chart.chart()->mapToPosition(QPointF(i - 1, 0), bars).x();
+        EXPECT_GT(box.center().x(), middle.x() - 0.25 * unit) << i;
+    }
+    EXPECT_LT(labels[1]->sceneBoundingRect().bottom(), labels[0]->sceneBoundingRect().bottom());
+    const double axis = chart.chart()->mapToPosition(QPointF(0, 0), bars).y();
+    EXPECT_LE(labels[0]->sceneBoundingRect().bottom(), axis);
+    EXPECT_GT(labels[0]->sceneBoundingRect().bottom(), axis - 6);
+    // Resizing the chart moves the labels with their bars.
+    const QPointF before = labels[1]->pos();
+    chart.resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_NE(labels[1]->pos(), before);
 }
 
 TEST_F(ControlsTest, CenterFormPlacesADialogOnItsScreen) {

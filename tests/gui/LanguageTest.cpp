@@ -1,8 +1,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
 
 #include "ShellFixture.h"
+#include "controls/QtTexts.h"
 #include "core/TextIds.h"
 
 namespace veldrin::testing {
@@ -50,6 +53,31 @@ TEST_F(LanguageTest, MainWindowInFrench) {
     EXPECT_EQ(Messages[54], Messages[55]);
     EXPECT_EQ(Messages[65], "Number of Cycles must be greater than 0");
     EXPECT_FALSE(DataAccess);
+}
+
+TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguageChosenOnTheDisclaimer) {
+    const auto buttons = [] {
+        QMessageBox question(QMessageBox::Question, QString(), Messages[25],
+                             QMessageBox::Yes | QMessageBox::No);
+        return QStringList{question.button(QMessageBox::Yes)->text(),
+                           question.button(QMessageBox::No)->text()};
+    };
+    const std::pair<const char*, QStringList> languages[] = {
+        {"FrenchLanguage", {"&Oui", "&Non"}},
+        {"EnglishLanguage", {"&Yes", "&No"}},
+        {"FrenchLanguage", {"&Oui", "&Non"}},
+    };
+    for (const auto& [option, expected] : languages) {
+        SCOPED_TRACE(option);
+        PnMDIForm& window = Window();
+        AnswerDisclaimer("btnAgree", [option = option](LogoDiscl& disclaimer) {
+            disclaimer.findChild<QRadioButton*>(QLatin1String(option))->setChecked(true);
+        });
+        ASSERT_TRUE(window.MDIForm_Load());
+        EXPECT_EQ(buttons(), expected);
+    }
+    UseQtTexts(false);
+    EXPECT_EQ(buttons(), (QStringList{"&Yes", "&No"}));
 }
 
 TEST_F(LanguageTest, FrenchWithoutALanguageDatabaseKeepsEnglishAndStarts) {

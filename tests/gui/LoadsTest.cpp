@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "ModalDialogs.h"
+#include "WholeColumns.h"
 #include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
@@ -761,6 +762,8 @@ protected:
 TEST_F(FrenchLoadsTest, TheListTakesItsCaptionsById) {
     const std::pair<const char*, const char*> columns[] = {{"English", "Charges (lb)"},
                                                            {"Metric", "Charges (kg)"}};
+    SetList(0, {Weight(123456.5f, -1234.75f, 20, 1500.25f, "Pince pneumatique du poste 2"),
+                Force(-40, 0, 1234.5f)});
     for (const auto& [system, column] : columns) {
         Settings.UnitSystem = QLatin1String(system);
         AllLoading list;
@@ -772,6 +775,8 @@ TEST_F(FrenchLoadsTest, TheListTakesItsCaptionsById) {
         const auto& table = Find<QTreeWidget>(list, QStringLiteral("Loads"));
         EXPECT_EQ(table.headerItem()->text(1), QString::fromUtf8(column));
         EXPECT_TRUE(table.headerItem()->text(2).startsWith("Fx (")) << "not translated";
+        // Headers and texts show whole.
+        veldrin::testing::ExpectWholeColumns(const_cast<QTreeWidget&>(table));
         EXPECT_EQ(Find(list, QStringLiteral("AddForce")).toolTip(),
                   "Add any force that will affect the actuator");
         EXPECT_FALSE(DataAccess);

@@ -72,6 +72,32 @@ TEST_F(ShellTest, StartUpWithoutSettingsShowsTheDisclaimerAndThenTheUnitsPage) {
     EXPECT_EQ(Boxes.Asked.size(), 0u);
 }
 
+// The maximised main window behind the disclaimer paints only once the disclaimer has painted,
+// and then at once, while the disclaimer is still shown.
+TEST_F(ShellTest, TheDisclaimerPaintsFirstAndTheMainWindowRightAfter) {
+    struct PaintOrder final : QObject {
+        QStringList windows;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() == QEvent::Paint && object->isWidgetType()) {
+                const QString name = static_cast<QWidget*>(object)->window()->objectName();
+                if (!windows.contains(name)) windows << name;
+            }
+            return false;
+        }
+    } order;
+    qApp->installEventFilter(&order);
+    PnMDIForm& window = Window();
+    QStringList beforeAnswer;
+    AnswerDisclaimer("btnAgree", [&](LogoDiscl&) {
+        QTest::qWait(50);
+        beforeAnswer = order.windows;
+    });
+    ASSERT_TRUE(window.MDIForm_Load());
+    qApp->removeEventFilter(&order);
+    EXPECT_EQ(beforeAnswer, (QStringList{"LogoDiscl", "PnMDIForm"}));
+    EXPECT_TRUE(window.updatesEnabled());
+}
+
 TEST_F(ShellTest, StartUpReadsTheSettingsFile) {
     WriteFile(FolderFile(SettingsFileName), FrenchMetricSettings);
     PnMDIForm& window = Window();
@@ -127,6 +153,31 @@ TEST_F(ShellTest, ClosingTheDisclaimerDeclinesIt) {
     EXPECT_TRUE(QFile::exists(FolderFile(SettingsFileName)));
 }
 
+TEST_F(ShellTest, TheDisclaimerShowsEachLanguagesTextWhole) {
+    // Both orders: from a stored English to French and back, and from a stored French.
+    const auto whole = [](LogoDiscl& disclaimer) {
+        QCoreApplication::processEvents();
+        const auto* text = disclaimer.findChild<QLabel*>("Disclaimer");
+        EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+        EXPECT_LE(text->geometry().bottom(), disclaimer.contentsRect().bottom());
+    };
+    for (const char* stored : {"English", "French"}) {
+        SCOPED_TRACE(stored);
+        Settings.Language = QLatin1String(stored);
+        WriteSettingsFile(FolderFile(SettingsFileName), Settings, nullptr);
+        PnMDIForm& window = Window();
+        AnswerDisclaimer("btnAgree", [&](LogoDiscl& disclaimer) {
+            whole(disclaimer);
+            for (const char* option : {"FrenchLanguage", "EnglishLanguage", "FrenchLanguage"}) {
+                SCOPED_TRACE(option);
+                disclaimer.findChild<QRadioButton*>(QLatin1String(option))->click();
+                whole(disclaimer);
+            }
+        });
+        ASSERT_TRUE(window.MDIForm_Load());
+    }
+}
+
 TEST_F(ShellTest, ExitWritesTheSettings) {
     PnMDIForm& window = Started();
     Settings.MatchCount = 42;
@@ -176,12 +227,13 @@ TEST_F(ShellTest, UnitsPageNextStartsTheApplicationInTheChosenUnits) {
     EXPECT_EQ(Log, QStringList{"RezurLoadOrient.Form_Load"});
 }
 
-TEST_F(ShellTest, UnitsPageTakesMetricForAnyOtherUnitSystem) {
+TEST_F(ShellTest, AnUnknownUnitSystemOfTheSettingsFileStartsInEnglishUnits) {
+    // Read as English, as the sizing reads it: the units page offers English.
     WriteFile(FolderFile(SettingsFileName),
               QByteArray(FrenchMetricSettings).replace("\"Metric\"", "\"metric\""));
     PnMDIForm& window = Started();
-    EXPECT_TRUE(window.ActivePage()->findChild<QRadioButton*>("ChooseMetric")->isChecked());
-    EXPECT_EQ(Settings.UnitSystem, QStringLiteral("Metric"));
+    EXPECT_TRUE(window.ActivePage()->findChild<QRadioButton*>("ChooseEnglish")->isChecked());
+    EXPECT_EQ(Settings.UnitSystem, QStringLiteral("English"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -133,6 +133,11 @@ TEST_P(CarrierDialog, KeepsTheDistanceWithinItsLimits) {
     EXPECT_FLOAT_EQ(Distance(), 9000.0f);
     Type("90001");  // the last digit is refused
     EXPECT_EQ(Field()->text(), QStringLiteral("9000"));
+    // Emptied, the field holds 0, as the distance is read by its leading number.
+    Field()->selectAll();
+    QTest::keyClick(Field(), Qt::Key_Delete);
+    EXPECT_EQ(Distance(), 0.0f);
+    Type("9000");
     Type("0");
     QTest::keyClick(Field(), Qt::Key_Return);
     // Below the minimum the field goes back to the last distance it held.

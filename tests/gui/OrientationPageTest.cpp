@@ -267,6 +267,26 @@ TEST_F(OrientationPage, StrokeChangesOnlyWhenTheUserEditsIt) {
     EXPECT_EQ(AppData.Stroke, 0.0f);
 }
 
+TEST_F(OrientationPage, AnEmptiedStrokeIsZeroAndNextRefusesIt) {
+    AppData.SeriesSelected = {1, 0, 0, 0};
+    AppData.CarrierSelected = {1, 0, 0, 0, 0};
+    AppData.Orientation = 1;
+    Open();
+    Type(Stroke(), "250");
+    ASSERT_FLOAT_EQ(AppData.Stroke, 250.0f);
+    Stroke()->setFocus();
+    Stroke()->selectAll();
+    QTest::keyClick(Stroke(), Qt::Key_Delete);
+    EXPECT_EQ(AppData.Stroke, 0.0f);
+    PressNext();
+    ASSERT_EQ(Boxes.Asked.size(), 1u);
+    EXPECT_EQ(Boxes.Asked[0].Text, NoOrientationOrStrokeText);
+    EXPECT_NE(Page(), nullptr);
+    // Left empty, the field shows the 0 it holds.
+    QTest::keyClick(Stroke(), Qt::Key_Return);
+    EXPECT_EQ(Stroke()->text(), QStringLiteral("0.00"));
+}
+
 TEST_F(OrientationPage, SeriesEnableTheirCarriersWithoutClearingThem) {
     AppData.SeriesSelected = {1, 0, 0, 0};
     AppData.CarrierSelected = {1, 0, 1, 0, 1};

@@ -10,8 +10,10 @@
 
 #include "FieldInput.h"
 #include "ModalDialogs.h"
+#include "ProfilePageFixture.h"
 #include "ProfileSegments.h"
 #include "ShellFixture.h"
+#include "WholeColumns.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
@@ -27,11 +29,15 @@
 #include "controls/Twips.h"
 
 using namespace veldrin;
+using veldrin::testing::DialogsRestored;
 using veldrin::testing::Dwell;
+using veldrin::testing::ExpectWholeColumns;
 using veldrin::testing::ModalWatch;
 using veldrin::testing::Move;
 using veldrin::testing::Piece;
 using veldrin::testing::Press;
+using veldrin::testing::ProfilePageFixture;
+using veldrin::testing::SetProfile;
 using veldrin::testing::ShellTest;
 using veldrin::testing::Type;
 using veldrin::testing::Value;
@@ -60,63 +66,9 @@ LoadElement Weight(float pounds) {
     return e;
 }
 
-void SetProfile(std::vector<ProfileSegment> segments) {
-    Segments = std::move(segments);
-    LastSegment = static_cast<int>(Segments.size()) - 1;
-}
-
-/// Puts the program's profile dialogs back when a test has replaced them.
-struct DialogsRestored {
-    DialogsRestored() : saved(ProfileDialogs()) {}
-    ~DialogsRestored() { ProfileDialogs() = saved; }
-    ProfileDialogTable saved;
-};
-
-/// The main window with the real profile page between test pages for the orientation and
-/// results pages, a stroke of 12 in and the messages the page shows.
-class ProfilePageTest : public ShellTest {
+/// The page's own tests: its controls, its chart and its messages by text.
+class ProfilePageTest : public ProfilePageFixture {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        // The units page, shown at the start, starts a new application: the test's comes after.
-        m_main = &Started();
-        Settings.UnitSystem = QStringLiteral("English");
-        SetUnitLabels();
-        NewApplication();
-        AppData.Stroke = 12;
-        AppData.CyclesPerHour = 30;
-        const std::pair<int, const char*> texts[] = {
-            {2, "Failed Max Velocity cannot exceed 100 in/s( or 2540mm/s)"},
-            {37, "Need to Enter a Profile by adding a profile or a segment"},
-            {38, "Errors in Profile : Check Error Column for Exclamation Points"},
-            {43, "Need to select a segment"},
-            {44, "Exceeding Stroke on Motion"},
-            {45,
-             "Final Velocity cannot start positive and end negative or vice versa at motion, "
-             "move is not valid"},
-            {65, "Number of Cycles must be greater than 0"},
-        };
-        for (const auto& [id, text] : texts) Messages[static_cast<std::size_t>(id)] = text;
-    }
-
-    std::vector<std::pair<QString, int>> TestPages() const override {
-        return {{QStringLiteral("RezurLoadOrient"), 10}, {QStringLiteral("RezurResults"), 30}};
-    }
-
-    /// Opens the profile page on the profile set up, as the Program Flow command does.
-    AllAdvPrf& Open() {
-        m_main->mnuProfile_Click();
-        auto* page = qobject_cast<AllAdvPrf*>(m_main->ActivePage());
-        EXPECT_NE(page, nullptr);
-        m_page = page;
-        return *page;
-    }
-
-    template <class T = QWidget>
-    T* On(const char* name) const {
-        return m_page->findChild<T*>(QLatin1String(name));
-    }
-    QTreeWidget* List() const { return On<QTreeWidget>("PrData"); }
     XYChart* Chart() const { return On<XYChart>("Profile"); }
     QString Text(const char* label) const { return On<QLabel>(label)->text(); }
 
@@ -126,41 +78,14 @@ protected:
         return texts;
     }
 
-    /// Clicks list row `row` (from 1).
-    void ClickRow(int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-        QTreeWidgetItem* item = List()->topLevelItem(row - 1);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, keys,
-                          List()->visualItemRect(item).center());
-    }
-
     /// Clicks the chart at a place of series `series`, given in chart values.
     void ClickChart(int series, double time, double velocity) {
         QTest::mouseClick(Chart()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           Chart()->pointPosition(series, time, velocity));
     }
 
-    std::vector<bool> Marks() const {
-        std::vector<bool> marks;
-        for (int i = 0; i <= LastSegment; ++i) marks.push_back(Segments[i].IsSelected);
-        return marks;
-    }
-
-    std::vector<bool> SelectedRows() const {
-        std::vector<bool> rows;
-        for (int i = 0; i < List()->topLevelItemCount(); ++i) {
-            rows.push_back(List()->topLevelItem(i)->isSelected());
-        }
-        return rows;
-    }
-
-    void PressNext() { QTest::mouseClick(Control("btnNext"), Qt::LeftButton); }
-
     /// Motion (3 rows, series 1), dwell (1 row, series 3), motion (2 rows, series 5).
     static void ThreeSegments() { SetProfile({MoveBySpeed(10, 20, 4), Dwell(2.5f), Move(-10, 1)}); }
-
-    PnMDIForm* m_main = nullptr;
-    QPointer<AllAdvPrf> m_page;
 };
 
 TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
@@ -202,15 +127,17 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Velocity (in/s)"));
     EXPECT_TRUE(Chart()->horizontalTitle().isEmpty());
 
-    // The list's columns, with their widths in twips.
+    // The list's columns, at least their designed widths in twips, and in the window's type.
     const std::pair<const char*, double> columns[] = {
         {"Segment", 900},     {"Acceleraton", 1300}, {"Final Velocity", 1300}, {"Move Time", 1100},
         {"Total Time", 1000}, {"This Move", 1100},   {"Abs Distance", 1300},   {"Error", 650}};
     ASSERT_EQ(List()->columnCount(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(List()->headerItem()->text(i), QLatin1String(columns[i].first));
-        EXPECT_EQ(List()->columnWidth(i), TwipsToPixels(columns[i].second));
+        EXPECT_GE(List()->columnWidth(i), TwipsToPixels(columns[i].second));
     }
+    ExpectWholeColumns(*List());
+    EXPECT_EQ(List()->font().pointSizeF(), m_page->font().pointSizeF());
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::ExtendedSelection);
 
     // The rows, the chart and the summaries of the profile; nothing marked.
@@ -234,7 +161,7 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_EQ(On<WholeNumberField>("NumberCycles")->text(), QStringLiteral("30"));
     EXPECT_TRUE(Boxes.Asked.empty());
 
-    // The buttons open their dialogs; without their commands the editing entries are off.
+    // Every button opens its dialog, and the editing commands are on.
     EXPECT_TRUE(On<QPushButton>("AddVel")->isEnabled());
     EXPECT_TRUE(On<QPushButton>("AddDwell")->isEnabled());
     EXPECT_TRUE(On<QPushButton>("TestProfile")->isEnabled());
@@ -242,7 +169,7 @@ TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     EXPECT_TRUE(Action("mnuProfileEdit")->isEnabled());
     for (const char* entry : {"mnuDeleteProfile", "mnuInsertProfile", "mnuBreakApart",
                               "mnuCopySegs", "mnuPasteSegs", "mnuPasteEnd"}) {
-        EXPECT_FALSE(Action(entry)->isEnabled()) << entry;
+        EXPECT_TRUE(Action(entry)->isEnabled()) << entry;
     }
 }
 
@@ -263,7 +190,8 @@ TEST_F(ProfilePageTest, FrenchTextsComeFromTheLanguageDatabase) {
     EXPECT_EQ(Chart()->horizontalTitle(), QStringLiteral("Temps (s)"));
     EXPECT_EQ(Chart()->verticalTitle(), QStringLiteral("Vitesse  (in/s)"));
     EXPECT_EQ(List()->headerItem()->text(3), QStringLiteral("Temps de déplacement"));
-    EXPECT_EQ(List()->columnWidth(3), TwipsToPixels(1600));
+    EXPECT_GE(List()->columnWidth(3), TwipsToPixels(1600));
+    ExpectWholeColumns(*List());
     EXPECT_EQ(List()->headerItem()->data(3, Qt::UserRole).toString(), QStringLiteral("TimeMove"));
     EXPECT_EQ(List()->topLevelItemCount(), 6);
     // The cycles caption and the units keep their texts; the language object is released.
@@ -411,6 +339,15 @@ TEST_F(ProfilePageTest, NextRefusesErrorsAndCyclesThenReachesTheResults) {
     PressNext();
     EXPECT_EQ(Shown(), QStringList{Messages[38]});
 
+    // So is a move that accelerates for less than its 0.01 s stop (0.015 s in all).
+    Segments[1] = Move(0.01f, 0.015f);
+    Boxes.Asked.clear();
+    Open();
+    EXPECT_TRUE(Boxes.Asked.empty());
+    EXPECT_EQ(List()->topLevelItem(2)->text(7), QStringLiteral("!"));
+    PressNext();
+    EXPECT_EQ(Shown(), QStringList{Messages[38]});
+
     // A sound profile with no cycles: 65. The field shows the 0 of a new application.
     Segments[1] = Move(-8, 1);
     AppData.CyclesPerHour = 0;
@@ -444,6 +381,41 @@ TEST_F(ProfilePageTest, NextRefusesErrorsAndCyclesThenReachesTheResults) {
     EXPECT_EQ(m_page, nullptr);
     EXPECT_EQ(Log, QStringList{QStringLiteral("RezurResults.Form_Load")});
     EXPECT_EQ(AppData.WizardStep, 30);
+}
+
+TEST_F(ProfilePageTest, StoredCyclesStayAsTheyStandUntilTheUserEditsThem) {
+    // A file may hold cycles beyond the field's 7000 or with decimals: each visit shows them
+    // and keeps them, also when the user finishes the field without editing it.
+    ThreeSegments();
+    for (const auto& [stored, shown] : {std::pair{8000.0f, "8000"}, std::pair{60.5f, "60.5"}}) {
+        SCOPED_TRACE(shown);
+        AppData.CyclesPerHour = stored;
+        for (int visit = 0; visit < 2; ++visit) {
+            Open();
+            auto* cycles = On<WholeNumberField>("NumberCycles");
+            EXPECT_EQ(cycles->text(), QLatin1String(shown));
+            cycles->setFocus();
+            QTest::keyClick(cycles, Qt::Key_Return);
+            EXPECT_EQ(cycles->text(), QLatin1String(shown));
+            EXPECT_EQ(AppData.CyclesPerHour, stored);
+        }
+    }
+    // Typing is held to the limits: a digit more is refused, a new number is stored.
+    AppData.CyclesPerHour = 8000;
+    Open();
+    auto* cycles = On<WholeNumberField>("NumberCycles");
+    cycles->setFocus();
+    cycles->end(false);
+    QTest::keyClick(cycles, Qt::Key_1);
+    EXPECT_EQ(cycles->text(), QStringLiteral("8000"));
+    EXPECT_EQ(AppData.CyclesPerHour, 8000);
+    QTest::keyClick(cycles, Qt::Key_Backspace);
+    EXPECT_EQ(AppData.CyclesPerHour, 800);
+    cycles->selectAll();
+    QTest::keyClicks(cycles, QStringLiteral("6500"));
+    QTest::keyClick(cycles, Qt::Key_Return);
+    EXPECT_EQ(cycles->text(), QStringLiteral("6500"));
+    EXPECT_EQ(AppData.CyclesPerHour, 6500);
 }
 
 TEST_F(ProfilePageTest, RightButtonShowsTheProfileEditingMenu) {

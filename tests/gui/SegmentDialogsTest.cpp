@@ -199,6 +199,29 @@ TEST_F(MoveDialogTest, DistanceLimitFollowsTheEndOfTheProfileAndTheDirection) {
     EXPECT_EQ(LastSegment, 0);
 }
 
+TEST_F(MoveDialogTest, AReverseMoveTypedAsTheShownDistanceReturnsHome) {
+    // Metric: the profile ends at the single 304.8 mm (304.799987...); the reverse move's limit
+    // shows 304.800, and 304.8 typed is within it.
+    Settings.UnitSystem = QStringLiteral("Metric");
+    SetUnitLabels();
+    AppData.Stroke = 500;
+    SetProfile({Move(304.8f, 1)});
+    auto dialog = Opened<AllBasPrf>(false);
+    AllBasPrf& d = *dialog;
+    Click(On<YesNoField>(d, "Reverse"));
+    EXPECT_EQ(Text(d, "Distance"), QStringLiteral("304.800"));
+    Type(d, "PressureAvail", QStringLiteral("5.5"));
+    Type(d, "MoveDistance", QStringLiteral("100"));
+    Type(d, "MoveDistance", QStringLiteral("304.8"));
+    EXPECT_EQ(Value(d, "MoveDistance"), 304.8);
+    Press(d, "Done");
+    ASSERT_EQ(LastSegment, 1);
+    EXPECT_EQ(Segments[1].MoveDistance, -304.8f);
+    BuildTheoreticalProfile();
+    const CandidateCurve& table = CandidateCurves[0];
+    EXPECT_EQ(table.Position[static_cast<std::size_t>(table.RowCount)], 0.0f);
+}
+
 /// One refusal case: fields set by `fill` on a new move (by time, triangle, 1 s, 12 in,
 /// pressure 80), the messages Done shows.
 struct RefusalCase {

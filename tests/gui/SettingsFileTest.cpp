@@ -164,9 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"MatchCountTooLarge",
                    QByteArray(StoredText).replace("\r\n25\r\n", "\r\n40000\r\n"),
                    DefaultsWith({}, {})},
-        // A text must stand in double quotes.
-        BrokenCase{"UnquotedText", QByteArray(StoredText).replace("\"Euros\"", "Euros"),
-                   DefaultsWith({}, {})},
         // An unquoted comma splits a line into two values, so the file runs short.
         BrokenCase{"UnquotedComma", QByteArray(StoredText).replace("\"J. Smith\"", "Smith, J"),
                    DefaultsWith({}, {})}),
@@ -185,6 +182,30 @@ TEST_F(SettingsFileTest, ReadsValuesAsTheProgramWroteThemOrByHand) {
     EXPECT_EQ(read.Language, QStringLiteral("French"));
     EXPECT_EQ(read.UnitSystem, QStringLiteral("Metric"));
     EXPECT_EQ(read.DefaultDescription, QStringLiteral("last"));
+}
+
+TEST_F(SettingsFileTest, ReadsATextWrittenWithoutQuotesAsThatText) {
+    // Line 8 written as Euros, line 3 as Motion Supply with blanks around it: both are texts.
+    QByteArray text = StoredText;
+    text.replace("\"Euros\"", "Euros").replace("\"Motion Supply\"", " Motion Supply ");
+    WriteBytes(text);
+    ProgramSettings read;
+    ASSERT_TRUE(ReadSettingsFile(Path(), read));
+    EXPECT_EQ(read, Stored());
+}
+
+TEST_F(SettingsFileTest, AUnitSystemThatIsNeitherOfTheTwoIsReadAsEnglish) {
+    for (const char* unit : {"Imperial", "metric", ""}) {
+        SCOPED_TRACE(unit);
+        QByteArray text = StoredText;
+        text.replace("\"Metric\"", QByteArray("\"") + unit + "\"");
+        WriteBytes(text);
+        ProgramSettings read;
+        ASSERT_TRUE(ReadSettingsFile(Path(), read));
+        ProgramSettings expected = Stored();
+        expected.UnitSystem = QStringLiteral("English");
+        EXPECT_EQ(read, expected);
+    }
 }
 
 TEST_F(SettingsFileTest, ReadsAnOlderFileInWindows1252) {

@@ -15,6 +15,7 @@
 #include "core/State.h"
 #include "controls/AllDialogs.h"
 #include "controls/MessageBoxes.h"
+#include "controls/QtTexts.h"
 #include "shell/LogoDiscl.h"
 #include "shell/PnMDIForm.h"
 #include "shell/api/PageProtocol.h"
@@ -70,6 +71,7 @@ protected:
 
     void TearDown() override {
         m_window.reset();
+        UseQtTexts(false);  // a start in French leaves Qt's French texts behind
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetProgramFolder(QString());
     }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the time from starting the program to its disclaimer's first paint, and the
+# peak memory until then, beside a bare Qt program that shows a maximised QMainWindow with a
+# QMdiArea and quits at its first paint. Both are built with the program (targets startup_bare and
+# start_to_disclaimer); they run in turn, so that the machine's mood weighs on both alike.
+#
+#   bench/startup.sh [build folder] [runs]     (defaults: build, 21)
+#
+# On Qt's offscreen platform unless QT_QPA_PLATFORM (and DISPLAY) say otherwise. Prints the
+# median of each and the ratios; it times, it does not judge: the exit status says only whether
+# both programs ran.
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${1:-$top/build}
+runs=${2:-21}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+bare=$build/startup_bare
+program=$build/start_to_disclaimer
+for exe in "$bare" "$program"; do
+    [ -x "$exe" ] || { echo "missing $exe: build the benchmarks first" >&2; exit 1; }
+done
+
+# One run: prints "<microseconds> <peak KiB>".
+measure() {
+    local start end peak
+    start=$(date +%s%N)
+    peak=$("$1" 2>/dev/null | sed -n 's/^peak_kib //p')
+    end=$(date +%s%N)
+    [ -n "$peak" ] || { echo "$1 did not reach its first paint" >&2; exit 1; }
+    echo "$(( (end - start) / 1000 )) $peak"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+bare_times=() bare_peaks=() program_times=() program_peaks=()
+# A first run of each, not counted, brings the libraries into the file cache.
+measure "$bare" >/dev/null
+measure "$program" >/dev/null
+for ((i = 0; i < runs; ++i)); do
+    read -r t p < <(measure "$bare")
+    bare_times+=("$t") bare_peaks+=("$p")
+    read -r t p < <(measure "$program")
+    program_times+=("$t") program_peaks+=("$p")
+done
+
+bt=$(printf '%s\n' "${bare_times[@]}" | median)
+bp=$(printf '%s\n' "${bare_peaks[@]}" | median)
+pt=$(printf '%s\n' "${program_times[@]}" | median)
+pp=$(printf '%s\n' "${program_peaks[@]}" | median)
+echo "runs: $runs, platform: $QT_QPA_PLATFORM (medians)"
+awk -v bt="$bt" -v bp="$bp" -v pt="$pt" -v pp="$pp" 'BEGIN {
+    printf "bare Qt main window, start to first paint: %8.1f ms  peak %7.1f MiB\n", bt / 1000, bp / 1024
+    printf "program, start to disclaimer shown:        %8.1f ms  peak %7.1f MiB\n", pt / 1000, pp / 1024
+    printf "ratio to the bare program: time %.2fx, peak memory %.2fx\n", pt / bt, pp / bp
+}'
