@@ -398,6 +398,39 @@ inline constexpr TextId ElAboutCaptionText = {"ElAbout", 522, "About Quorvane"};
 inline constexpr TextId ElAboutLinkText = {"ToProduct", 521, "Click to Varnholt Web Site"};
 inline constexpr TextId ElAboutTexts[] = {ElAboutCaptionText, ElAboutLinkText};
 
+/// The motion report (PrintMotion): its caption and heading, and the titles of its table's
+/// columns, which the page follows with their units.
+inline constexpr TextId PrintMotionTexts[] = {
+    {"PrintMotion", 195, "Motion Data"},
+    {"Motionlbl", 196, "Motion Data Based upon Segment in Motion Profile"},
+};
+inline constexpr TextId PrintMotionColumnTexts[] = {
+    {"Segment Number column", 296, "Segment Number"},
+    {"Acceleration column", 29, "Acceleration"},
+    {"Ending Velocity column", 125, "Ending Velocity"},
+    {"Time column", 332, "Time"},
+    {"Distance Moved column", 109, "Distance Moved"},
+    {"Absolute Distance column", 22, "Absolute Distance"},
+    {"Absolute Time column", 23, "Absolute Time"},
+};
+
+/// The loads report (PrintLoads): its caption and heading, and the titles of the table's
+/// columns 0, 1, 2 and 9; the load's title is followed by its unit. Text 176 carries the
+/// inch-pound unit ("Loads (lbs)" of the loads list), so a Metric table takes the load's title
+/// from text 1705 instead.
+inline constexpr TextId PrintLoadsTexts[] = {
+    {"PrintLoads", 195, "Motion Data"},
+    {"Motionlbl", 181, "Loads and Forces Based upon Motion Profile"},
+};
+inline constexpr TextId PrintLoadsColumnTexts[] = {
+    {"Profile # column", 259, "Profile #"},
+    {"Segments column", 297, "Segments"},
+    {"Load column", 176, "Load"},
+    {"Description column", 322, "Description"},
+};
+inline constexpr TextId PrintLoadsMetricLoadText = {"Load column", 1705, "Load"};
+inline constexpr TextId PrintLoadsMetricTexts[] = {PrintLoadsMetricLoadText};
+
 /// One window's table of French text ids.
 struct TextTable {
     const char* Window;
@@ -440,6 +473,11 @@ inline std::span<const TextTable> AllTextTables() {
         {"AllReport", AllReportTexts},
         {"SizingOptions", SizingOptionsTexts},
         {"ElAbout", ElAboutTexts},
+        {"PrintMotion", PrintMotionTexts},
+        {"PrintMotion columns", PrintMotionColumnTexts},
+        {"PrintLoads", PrintLoadsTexts},
+        {"PrintLoads columns", PrintLoadsColumnTexts},
+        {"PrintLoads Metric load column", PrintLoadsMetricTexts},
     };
     return tables;
 }

@@ -6,14 +6,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/CenterForm.h"
+#include "controls/Charts.h"
+#include "controls/FrenchCaptions.h"
 #include "core/Common.h"
 #include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "core/TextIds.h"
-#include "controls/CenterForm.h"
-#include "controls/Charts.h"
-#include "controls/FrenchCaptions.h"
 
 namespace veldrin {
 ViewMotion::ViewMotion(QWidget* parent) : QDialog(parent) {
@@ -58,6 +58,20 @@ std::vector<ChartRow> ViewMotion::ChartTable(const CandidateCurve& curve) {
     return table;
 }
 
+void ViewMotion::SetAxisTitles(XYChart& chart, FrenchTexts* french) {
+    if (french) {
+        chart.setAxisTitles(
+            french->Text(ViewMotionTimeAxisText) + QStringLiteral(" (s)"),
+            french->Text(ViewMotionVelocityAxisText) + QLatin1Char(' ') + Units.VelocityUnit);
+        return;
+    }
+    // The designed vertical title is in in/s; in Metric the chart shows mm/s.
+    const bool metric = Settings.UnitSystem == QLatin1String("Metric");
+    chart.setAxisTitles(EnglishText(ViewMotionTimeAxisText) + QStringLiteral(" (s)"),
+                        EnglishText(ViewMotionVelocityAxisText) +
+                            (metric ? QStringLiteral(" (mm/s)") : QStringLiteral(" (in/s)")));
+}
+
 void ViewMotion::Form_Load() {
     FormLoading = true;
     CenterForm(*this);
@@ -67,19 +81,12 @@ void ViewMotion::Form_Load() {
     const SizingResult* clicked = CurSegmentResult();
     Profile->setRows(clicked ? ChartTable(clicked->Curve) : std::vector<ChartRow>{});
 
-    const bool metric = Settings.UnitSystem == QLatin1String("Metric");
     if (FrenchLanguage()) {
         FrenchTexts french;
-        Profile->setAxisTitles(
-            french.Text(ViewMotionTimeAxisText) + QStringLiteral(" (s)"),
-            french.Text(ViewMotionVelocityAxisText) + QLatin1Char(' ') + Units.VelocityUnit);
+        SetAxisTitles(*Profile, &french);
         ApplyFrenchCaptions(*this, ViewMotionTexts, french);
     } else {
-        // The designed vertical title is in in/s; in Metric the chart shows mm/s.
-        Profile->setAxisTitles(
-            EnglishText(ViewMotionTimeAxisText) + QStringLiteral(" (s)"),
-            EnglishText(ViewMotionVelocityAxisText) +
-                (metric ? QStringLiteral(" (mm/s)") : QStringLiteral(" (in/s)")));
+        SetAxisTitles(*Profile, nullptr);
     }
 
     FormLoading = false;

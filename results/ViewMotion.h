@@ -14,6 +14,7 @@ namespace veldrin {
 
 struct CandidateCurve;
 struct ChartRow;
+class FrenchTexts;
 class XYChart;
 
 class ViewMotion final : public QDialog {
@@ -27,6 +28,10 @@ public:
     /// each rounded to 4 decimals, summed in single precision) and the velocity (rounded to 4
     /// decimals); halves go to the even neighbour.
     static std::vector<ChartRow> ChartTable(const CandidateCurve& curve);
+    /// The axis titles of a motion chart: "Time (s)" and "Velocity (in/s)", or "Velocity (mm/s)"
+    /// in Metric; with `french`, the French titles followed by " (s)" and by a blank and the
+    /// velocity unit caption.
+    static void SetAxisTitles(XYChart& chart, FrenchTexts* french);
 
 private:
     void Form_Load();

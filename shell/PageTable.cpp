@@ -27,8 +27,10 @@
 #include "results/AllData.h"
 
 // Step 100: motion report.
+#include "results/PrintMotion.h"
 
 // Step 110: loads report.
+#include "results/PrintLoads.h"
 
 namespace veldrin {
 
@@ -51,9 +53,9 @@ PageTable::PageTable()
           // Step 90: data report.
           {QStringLiteral("AllData"), DataStep, MakePage<AllData>},
           // Step 100: motion report.
-          {QStringLiteral("PrintMotion"), MotionReportStep, nullptr},
+          {QStringLiteral("PrintMotion"), MotionReportStep, MakePage<PrintMotion>},
           // Step 110: loads report.
-          {QStringLiteral("PrintLoads"), LoadsReportStep, nullptr},
+          {QStringLiteral("PrintLoads"), LoadsReportStep, MakePage<PrintLoads>},
       } {}
 
 void PageTable::Register(PageEntry entry) {

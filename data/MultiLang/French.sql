@@ -266,3 +266,22 @@ INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
 INSERT INTO LanguageTexts (TextId, French) VALUES
     (522, 'À propos de Quorvane'),
     (521, 'Cliquez pour visiter le site Web de Varnholt');
+
+-- The motion and loads reports (195, 29, 332, 22, 176, 1705 and 322 are shared with other
+-- windows): whichever window's statement comes first gives the text.
+INSERT OR IGNORE INTO LanguageTexts (TextId, French) VALUES
+    (196, 'Données du mouvement par segment du profil de mouvement'),
+    (296, 'Numéro de segment'),
+    (125, 'Vitesse de fin'),
+    (109, 'Distance parcourue'),
+    (23, 'Temps absolu'),
+    (181, 'Charges et forces selon le profil de mouvement'),
+    (259, 'Profil n°'),
+    (297, 'Segments'),
+    (195, 'Données du mouvement'),
+    (29, 'Accélération'),
+    (332, 'Temps'),
+    (22, 'Distance absolue'),
+    (176, 'Charges (lb)'),
+    (1705, 'Charges (kg)'),
+    (322, 'Description');

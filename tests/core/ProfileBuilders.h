@@ -1,6 +1,6 @@
 #pragma once
 // Builders of profile segments and their load and force elements, as the profile and loads
-// editors fill them, for tests and benchmarks.
+// editors fill them, and of motion tables, for tests and benchmarks.
 
 #include <vector>
 
@@ -75,6 +75,25 @@ inline ProfileSegment With(ProfileSegment s, std::vector<LoadElement> elements) 
     s.LoadList = std::move(elements);
     s.LoadCount = static_cast<int>(s.LoadList.size()) - 1;
     return s;
+}
+
+/// An element with its description.
+inline LoadElement Described(LoadElement e, const char* description) {
+    e.Descr = QString::fromUtf8(description);
+    return e;
+}
+
+/// A motion table as the candidate test writes it: row 0 the start, then each row's duration in
+/// seconds and end velocity; `segments`, when given, the profile segment of each row.
+inline CandidateCurve MotionTable(std::vector<float> durations, std::vector<float> velocities,
+                                  std::vector<int> segments = {}) {
+    CandidateCurve curve;
+    curve.RowCount = static_cast<int>(durations.size()) - 1;
+    curve.ResizeRows(curve.RowCount);
+    curve.Time = std::move(durations);
+    curve.Velocity = std::move(velocities);
+    if (!segments.empty()) curve.Segment = std::move(segments);
+    return curve;
 }
 
 }  // namespace veldrin::fixture

@@ -1,0 +1,178 @@
+#include "controls/ReportGrid.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "controls/Twips.h"
+
+namespace veldrin {
+namespace {
+
+/// The least height of the header row, in twips: room for a title over its unit.
+constexpr int HeaderRowTwips = 500;
+/// The grid's text size: the column widths are designed for titles of this size, each word on
+/// one line.
+constexpr double GridPointSize = 8;
+
+/// A text broken into lines of at most `width` pixels at its blanks only, so that a unit such as
+/// "(in/s)" stays whole. A run of blanks where a line breaks is dropped, and so are the blanks at
+/// the text's ends; the others are kept. A word wider than the line stands on a line of its own.
+QString BrokenAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
+    static const QRegularExpression blanks(QStringLiteral(" +"));
+    QString broken;
+    QString line;
+    qsizetype from = 0;
+    QString gap;  // the blanks before the next word
+    auto add = [&](const QString& word) {
+        if (word.isEmpty()) return;  // blanks at the ends
+        const QString longer = line + gap + word;
+        if (line.isEmpty()) {
+            line = word;
+        } else if (metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            broken += line + QChar(QChar::LineSeparator);
+            line = word;
+        }
+    };
+    for (QRegularExpressionMatchIterator it = blanks.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        add(text.mid(from, match.capturedStart() - from));
+        gap = match.captured();
+        from = match.capturedEnd();
+    }
+    add(text.mid(from));
+    return broken + line;
+}
+
+/// Draws and measures the cells' texts broken at their blanks.
+class BlankBreakingDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->features & QStyleOptionViewItem::WrapText)) return;
+        // The room the style leaves for the text inside the cell.
+        const QStyle* style = option->widget ? option->widget->style() : nullptr;
+        const int margin =
+            style ? style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, option->widget) + 1
+                  : 0;
+        option->text =
+            BrokenAtBlanks(option->text, option->fontMetrics, option->rect.width() - 2 * margin);
+    }
+};
+
+}  // namespace
+
+ReportGrid::ReportGrid(QWidget* parent) : QTableWidget(parent) {
+    QFont small = font();
+    small.setPointSizeF(GridPointSize);
+    setFont(small);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setWordWrap(true);
+    setItemDelegate(new BlankBreakingDelegate(this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The grid widens by the scroll bar while it shows, so no column is hidden behind it.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+}
+
+ReportGrid::~ReportGrid() = default;
+
+void ReportGrid::setTable(std::span<const int> widthsInTwips, const QStringList& headers,
+                          const std::vector<QStringList>& rows) {
+    clear();
+    const int columns = static_cast<int>(widthsInTwips.size());
+    setColumnCount(columns);
+    setRowCount(static_cast<int>(rows.size()) + 1);
+    for (int c = 0; c < columns; ++c) {
+        setColumnWidth(c, TwipsToPixels(widthsInTwips[static_cast<std::size_t>(c)]));
+    }
+
+    const QPalette colours = palette();
+    auto cell = [&](int row, int column, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setFlags(Qt::ItemIsEnabled);
+        const bool fixed = isFixedCell(row, column);
+        item->setBackground(colours.color(fixed ? QPalette::Button : QPalette::Base));
+        item->setForeground(colours.color(fixed ? QPalette::ButtonText : QPalette::Text));
+        setItem(row, column, item);
+    };
+    for (int c = 0; c < columns; ++c) cell(0, c, headers.value(c));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QStringList& texts = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < columns; ++c) cell(r + 1, c, texts.value(c));
+    }
+
+    // Every row as tall as its wrapped texts; the header row at least its designed height.
+    resizeRowsToContents();
+    setRowHeight(0, std::max(TwipsToPixels(HeaderRowTwips), rowHeight(0)));
+    scrollToTop();
+    updateGeometry();
+}
+
+bool ReportGrid::isFixedCell(int row, int column) const {
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return false;
+    return row != rowCount() - 1 || column != columnCount() - 1;
+}
+
+int ReportGrid::allRowsHeight() const { return verticalHeader()->length() + 2 * frameWidth(); }
+
+GridPrintCuts ReportGrid::layOutPageForPrinting(QWidget& page) {
+    if (m_screenPageSize.isEmpty()) {
+        m_screenPageSize = page.size();
+        m_screenPageMinimumHeight = page.minimumHeight();
+    }
+    const int shown = std::max(allRowsHeight(), height());
+    const int pageHeight = page.height() + shown - height();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedHeight(shown);
+    scrollToTop();
+    // Held at that height: the main window lays out its page again whenever events run.
+    page.setMinimumHeight(pageHeight);
+    page.resize(page.width(), pageHeight);
+    if (page.layout()) page.layout()->activate();
+
+    // Row positions from the top of the grid's rows, whatever its scrolling was.
+    const int top = mapTo(&page, QPoint(0, 0)).y() + frameWidth();
+    GridPrintCuts cuts;
+    cuts.HeaderRow = QRect(mapTo(&page, QPoint(0, 0)), QSize(width(), frameWidth() + rowHeight(0)));
+    for (int r = 1; r < rowCount(); ++r) {
+        cuts.RowBottoms.push_back(top + verticalHeader()->sectionPosition(r) + rowHeight(r));
+    }
+    return cuts;
+}
+
+void ReportGrid::layOutPageForScreen(QWidget& page) {
+    if (m_screenPageSize.isEmpty()) return;
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    page.setMinimumHeight(m_screenPageMinimumHeight);
+    page.resize(m_screenPageSize);
+    m_screenPageSize = QSize();
+    if (page.layout()) page.layout()->activate();
+}
+
+QSize ReportGrid::sizeHint() const {
+    const QScrollBar* bar = verticalScrollBar();
+    const bool barShown =
+        verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    const int width =
+        horizontalHeader()->length() + 2 * frameWidth() + (barShown ? bar->sizeHint().width() : 0);
+    return {width, QTableWidget::sizeHint().height()};
+}
+
+}  // namespace veldrin

@@ -1,0 +1,84 @@
+#pragma once
+// ReportGrid: the table of a report page. Row 0 is its header row (at least 500 twips tall, its
+// texts wrapped onto as many lines as they need); the rows below it hold the table's texts.
+// Columns have their widths in twips, every cell is centred, and every cell but the bottom-right
+// one is drawn in the fixed-cell style of a grid's title cells. On screen the rows scroll inside
+// the height the page gives the grid; the grid is as wide as its columns.
+//
+//   Tabled->setTable(widthsInTwips, headers, MotionReportRows(curve));
+//
+// Printing a page whose grid can be taller than a sheet: the page derives from GridReportPage
+// and lays itself out with every row of the grid shown; the printing cuts the page's image only
+// at the positions it gives, repeats the grid's header row on each further sheet, and then lays
+// the page out for the screen again:
+//
+//   if (auto* tall = dynamic_cast<GridReportPage*>(page)) {
+//       const GridPrintCuts cuts = tall->LayOutForPrinting();
+//       // ... print page->render() over sheets, each cut at one of cuts.RowBottoms ...
+//       tall->LayOutForScreen();
+//   }
+
+#include <QSize>
+#include <QStringList>
+#include <QTableWidget>
+#include <span>
+#include <vector>
+
+namespace veldrin {
+
+/// Where a report page laid out for printing may be cut, in the page's own pixels from its top.
+struct GridPrintCuts {
+    /// The grid's header row, from the grid's top edge to the header row's bottom line, across
+    /// the grid's width: what a further sheet repeats above its rows.
+    QRect HeaderRow;
+    /// The bottom line of each row below the header row, top to bottom (one per table row): the
+    /// positions between two rows, and after the last one.
+    std::vector<int> RowBottoms;
+};
+
+class ReportGrid final : public QTableWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportGrid)
+public:
+    explicit ReportGrid(QWidget* parent = nullptr);
+    ~ReportGrid() override;
+
+    /// Replaces the grid's content: the header row with `headers`, one column per width (in
+    /// twips), and then `rows`, each a row of cell texts from the left. The grid scrolls to its
+    /// top.
+    void setTable(std::span<const int> widthsInTwips, const QStringList& headers,
+                  const std::vector<QStringList>& rows);
+
+    /// Whether a cell is drawn in the fixed-cell style: every cell but the bottom-right one.
+    bool isFixedCell(int row, int column) const;
+
+    /// The height that shows every row, the frame included, without a scroll bar.
+    int allRowsHeight() const;
+
+    /// The page holding the grid, laid out for printing: the grid at least as tall as all its
+    /// rows, without a scroll bar, and the page taller by what the grid grew; its width stays.
+    GridPrintCuts layOutPageForPrinting(QWidget& page);
+    /// The page as before layOutPageForPrinting: its size, and the grid scrolling again.
+    void layOutPageForScreen(QWidget& page);
+
+    /// As wide as the columns (and the scroll bar while it shows).
+    QSize sizeHint() const override;
+
+private:
+    // While the page is laid out for printing: its size and least height on screen. Empty on
+    // screen.
+    QSize m_screenPageSize;
+    int m_screenPageMinimumHeight = 0;
+};
+
+/// A report page holding a ReportGrid that printing can lay out with every row of the grid shown
+/// (see above). The page keeps the grid's layout in step with its own.
+class GridReportPage {
+public:
+    virtual ~GridReportPage() = default;
+
+    virtual GridPrintCuts LayOutForPrinting() = 0;
+    virtual void LayOutForScreen() = 0;
+};
+
+}  // namespace veldrin
