@@ -1,6 +1,7 @@
 #include "controls/AllDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -41,6 +42,13 @@ bool AllDialogs::finish(bool accepted) {
 
 namespace {
 
+/// The name with the default suffix when it has no suffix of its own ("report" becomes
+/// "report.pdf"; "report.v2" stays).
+QString WithSuffix(const QString& path, const QString& suffix) {
+    if (suffix.isEmpty() || path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
 /// Asks the script in force, if any. Returns nothing when no script is in force.
 std::optional<DialogAnswer> Scripted(DialogRequest request) {
     auto* script = DialogScript::Current();
@@ -51,9 +59,10 @@ std::optional<DialogAnswer> Scripted(DialogRequest request) {
 }  // namespace
 
 bool AllDialogs::showFile(bool save) {
-    if (auto answer = Scripted({save ? DialogRequest::Save : DialogRequest::Open, m_filter,
-                                m_filterIndex, m_flags, m_cancelError, m_fileName})) {
-        if (!answer->Cancel) m_fileName = answer->Path;
+    if (auto answer =
+            Scripted({save ? DialogRequest::Save : DialogRequest::Open, m_filter, m_filterIndex,
+                      m_flags, m_cancelError, m_fileName, m_defaultSuffix})) {
+        if (!answer->Cancel) m_fileName = WithSuffix(answer->Path, m_defaultSuffix);
         return finish(!answer->Cancel);
     }
     QFileDialog dialog(dialogParent());
@@ -61,6 +70,8 @@ bool AllDialogs::showFile(bool save) {
     // a missing file fails in the reader.
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the suffix to the typed name before it asks about replacing that file.
+    dialog.setDefaultSuffix(m_defaultSuffix);
     const QStringList filters = NameFilters(m_filter);
     dialog.setNameFilters(filters);
     if (m_filterIndex >= 1 && m_filterIndex <= filters.size()) {
@@ -74,7 +85,7 @@ bool AllDialogs::showFile(bool save) {
 
 bool AllDialogs::showPrinter() {
     if (auto answer = Scripted({DialogRequest::Printer, m_filter, m_filterIndex, m_flags,
-                                m_cancelError, m_fileName})) {
+                                m_cancelError, m_fileName, m_defaultSuffix})) {
         return finish(!answer->Cancel);
     }
     QPrintDialog dialog(&ReportPrinter(), dialogParent());

@@ -9,7 +9,9 @@
 // The file name keeps its value between uses and is what the caller set until a dialog is
 // accepted. The filter is description|pattern pairs separated by "|" (blanks around them are
 // ignored; "*.*" means every file; patterns within an entry are separated by ";"). Flags: 64 shows
-// the printer dialog in its print-setup form. Without the cancel error a cancelled dialog returns
+// the printer dialog in its print-setup form; 4 hides a read-only check box, which our file
+// dialog never shows. A default suffix ("pdf") is added to a chosen name that has none, before
+// Save asks about replacing an existing file. Without the cancel error a cancelled dialog returns
 // false and changes nothing.
 //
 // showPrinter() edits ReportPrinter(), the printer the report pages print on.
@@ -37,7 +39,7 @@ class AllDialogs final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AllDialogs)
 public:
-    enum : int { PrintSetupFlag = 64 };
+    enum : int { HideReadOnlyFlag = 4, PrintSetupFlag = 64 };
 
     explicit AllDialogs(QWidget* parent = nullptr);
     ~AllDialogs() override;
@@ -55,6 +57,10 @@ public:
 
     bool cancelError() const { return m_cancelError; }
     void setCancelError(bool on) { m_cancelError = on; }
+
+    /// Without its dot; empty adds none.
+    QString defaultSuffix() const { return m_defaultSuffix; }
+    void setDefaultSuffix(const QString& suffix) { m_defaultSuffix = suffix; }
 
     /// Modal dialogs; true when the user accepted. Open and Save put the path into fileName().
     /// Save asks before it replaces an existing file.
@@ -75,6 +81,7 @@ private:
     int m_filterIndex = 1;
     int m_flags = 0;
     bool m_cancelError = false;
+    QString m_defaultSuffix;
 };
 
 /// One dialog as AllDialogs was asked to show it.
@@ -86,10 +93,11 @@ struct DialogRequest {
     int Flags = 0;
     bool CancelError = false;
     QString FileName;  // the file name when the dialog opened
+    QString DefaultSuffix;
 };
 
-/// The answer a scripted dialog gives: a path for Open and Save (any text for Printer), or a
-/// cancel.
+/// The answer a scripted dialog gives: a path for Open and Save (any text for Printer; it takes
+/// the default suffix as a typed name does), or a cancel.
 struct DialogAnswer {
     QString Path;
     bool Cancel = false;

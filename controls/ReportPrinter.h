@@ -2,20 +2,120 @@
 // ReportPrinter: the one printer the report pages are printed on for the whole run. Printer
 // Setup (AllDialogs::showPrinter) changes its choice of printer, paper and orientation.
 //
-// PrintWindowImage prints a window as its image on one page of that printer, as large as the
-// page allows without changing its proportions.
+// PageSink: the sheets of one print run, one painter over one device from begin() to end(), so
+// that a run is one print job or one PDF file. Each window image is scaled to the sheet keeping
+// its proportions.
 //
-// PrintHeaderText is the header a report page shows when it is loaded for printing (PrintMode).
+//   PageSink sink(ReportPrinter());
+//   if (!sink.begin()) ShowMessage(..., sink.deviceName() + sink.errorText());
+//   sink.printWindow(page);          // one sheet each
+//   sink.printWindow(other);
+//   if (!sink.end()) ...
+//
+// A printer that prints into a PDF file, and a sink made for a PDF file, write the file under a
+// temporary name in its folder and put it in place at end(): a run that fails leaves no file and
+// an older file of that name as it was. A sink destroyed before end() abandons its run.
+//
+// A window taller than a sheet (a report page laid out with every row of its grid shown) prints
+// on several sheets: GridPageSheets says which parts of its image go on each of them, and
+// printSheet prints one such sheet.
+//
+// PrintWindowImage prints one window as a job of its own on the report printer.
+//
+// PrintHeaderText is the header a report page shows when it is printed (PrintMode).
 
+#include <QPageLayout>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPdfWriter;
 class QPrinter;
-class QString;
+class QSaveFile;
 class QWidget;
 
 namespace veldrin {
 
+struct GridPrintCuts;
+
 QPrinter& ReportPrinter();
 
-/// Prints one window image as a page of its own; false when the printer cannot be used.
+/// A part of a window's image on a sheet: Source in the window's pixels, drawn with its top left
+/// at Target (in the window's pixels too, at the scale of the sheet).
+struct SheetPart {
+    QRect Source;
+    QPoint Target;
+};
+
+/// One sheet of a window printed over several: its parts, and whether it is a further sheet, on
+/// which the page's print header goes above the parts.
+struct PrintSheet {
+    std::vector<SheetPart> Parts;
+    bool Continued = false;
+};
+
+/// The sheets of a page laid out for printing, `size` its printed size: the page from its top on
+/// the first sheet; on each further sheet the grid's header row placed at `headerBottom` and
+/// the rows that follow. Each sheet holds `sheetHeight` of the page's pixels and is cut only at
+/// the bottom of a grid row (a row taller than a sheet is cut where the sheet ends). One sheet
+/// when the whole page fits.
+std::vector<PrintSheet> GridPageSheets(QSize size, double sheetHeight, const GridPrintCuts& cuts,
+                                       int headerBottom);
+
+class PageSink final {
+public:
+    /// Sheets for a printer.
+    explicit PageSink(QPrinter& printer);
+    /// Sheets for the PDF file `path`, in that page layout and resolution (dots per inch).
+    PageSink(const QString& path, const QPageLayout& layout, int resolution);
+    ~PageSink();
+    PageSink(const PageSink&) = delete;
+    PageSink& operator=(const PageSink&) = delete;
+
+    /// Starts the run. False when the device cannot be begun; errorText() says why.
+    bool begin();
+    /// Prints the window's whole image on a sheet of its own. False when the device failed.
+    bool printWindow(QWidget& window);
+    /// Prints one sheet of a window printed over several, at the scale that fits `fit` on a
+    /// sheet. False when the device failed.
+    bool printSheet(QWidget& window, QSize fit, const std::vector<SheetPart>& parts);
+    /// Ends the run: the job goes to the printer, the file is put in place. False when that
+    /// failed; errorText() says why.
+    bool end();
+
+    /// How many of the window's pixels a sheet holds, across and down, for a window image of
+    /// that size scaled to fit one sheet (once begun).
+    QSizeF sheetSizeFor(QSize fit) const;
+
+    /// The printer's name, or the file's path for a printer or sink that writes a file.
+    QString deviceName() const;
+    QString errorText() const { return m_error; }
+
+private:
+    bool startSheet();
+    double scaleFor(QSize fit) const;
+    void abandon();
+
+    QPrinter* m_printer = nullptr;
+    QString m_path;  // the PDF file written, when there is one
+    QPageLayout m_layout;
+    int m_resolution = 0;
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    std::unique_ptr<QPainter> m_painter;
+    QPagedPaintDevice* m_device = nullptr;
+    QRect m_area;  // where the sheets are printed on the device, in its pixels
+    int m_sheets = 0;
+    QString m_error;
+};
+
+/// Prints one window image on the report printer, as a job of its own; false when the printer
+/// cannot be used.
 bool PrintWindowImage(QWidget& window);
 
 /// "p. ", the page number PageNumber, two blanks and the current date and time in the general

@@ -3,15 +3,21 @@
 #include <QString>
 #include <QWidget>
 
-#include "controls/ReportPrinter.h"
+#include "results/PnPrintOptions.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {
 
 void ShowPrintOptions(Shell& shell, const QString& pageName) {
-    QWidget* page = shell.OpenPage(pageName);
-    if (!page) page = shell.ShowPage(pageName);
-    if (page) PrintWindowImage(*page);
+    // The print run may close the page that asked (destroyed once events run): from here on only
+    // its name is used.
+    const QString name = pageName;
+    {
+        PnPrintOptions dialog(shell, &shell.Window());
+        dialog.exec();
+    }
+    // The run shows the user's page again itself; a second one is never opened.
+    if (!shell.OpenPage(name)) shell.ShowPage(name);
 }
 
 bool LeaveFor(Shell& shell, QWidget& page, const QString& next) {

@@ -1,9 +1,10 @@
 #pragma once
 // What the report pages (quote, data, motion and loads reports) share.
 //
-// - ShowPrintOptions: the Print command of a report page, `btnPrint_Click`. It prints the page
-//   of that name as a window image on the report printer (controls/ReportPrinter.h), loading it
-//   first when it is not open, and leaves it shown.
+// - ShowPrintOptions: the Print command of a report page, `btnPrint_Click`. It shows the print
+//   dialog (PnPrintOptions) modally and then shows the page of that name again when the program
+//   has no such page open. The print run may have closed the page that asked: its handler must
+//   not touch itself after the call.
 // - LeaveFor: Next and Previous. The page shows `next` and then closes; while the program has no
 //   page of that name nothing happens and the page stays.
 //

@@ -143,8 +143,9 @@ void rezurActuatorSpecs::Form_Load() {
         Loads->setChartTitle(QStringLiteral("Loads (N)"));
     }
 
-    // A capital D in the model name is the dual 180 variant.
-    const bool dual = r.Actuator.contains(QLatin1Char('D'), Qt::CaseSensitive);
+    // The dual 180 carriers, plain and auxiliary. The model name never tells: the carrier's "D"
+    // goes into the order code only.
+    const bool dual = r.Carrier == 2 || r.Carrier == 3;
     Others->setVisible(!dual);
     Dual180->setVisible(dual);
 

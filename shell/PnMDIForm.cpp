@@ -33,6 +33,7 @@
 #include "core/PneumaticData.h"
 #include "core/State.h"
 #include "core/TextIds.h"
+#include "results/PDFOptions.h"
 #include "shell/ElAbout.h"
 #include "shell/LogoDiscl.h"
 #include "shell/SettingsFile.h"
@@ -212,7 +213,7 @@ void PnMDIForm::buildMenus() {
     item(mnuFile, mnuPrintSetup, "mnuPrintSetup", &PnMDIForm::mnuPrintSetup_Click);
     item(mnuFile, mnuPrint, "mnuPrint", &PnMDIForm::mnuPrint_Click);
     separator(mnuFile, "mnuSep1");
-    item(mnuFile, mnuPDF, "mnuPDF", nullptr);
+    item(mnuFile, mnuPDF, "mnuPDF", &PnMDIForm::mnuPDF_Click);
     separator(mnuFile, "mnuSep2");
     item(mnuFile, mnuExit, "mnuExit", &PnMDIForm::mnuExit_Click);
 
@@ -599,6 +600,7 @@ void PnMDIForm::mnuOpen_Click() {
     m_dialogs->setFilter(OpenFilter);
     m_dialogs->setFilterIndex(2);
     m_dialogs->setFlags(0);
+    m_dialogs->setDefaultSuffix(QString());
     m_dialogs->setCancelError(true);
     try {
         m_dialogs->showOpen();
@@ -642,6 +644,8 @@ PnMDIForm::SaveResult PnMDIForm::saveAs() {
     m_dialogs->setFilter(SaveAsFilter);
     m_dialogs->setFilterIndex(2);
     m_dialogs->setFlags(0);
+    // A name typed without ".qyb" is saved as typed, also after the PDF command set "pdf".
+    m_dialogs->setDefaultSuffix(QString());
     m_dialogs->setCancelError(true);
     try {
         m_dialogs->showSave();
@@ -670,6 +674,11 @@ void PnMDIForm::mnuPrintSetup_Click() {
         m_dialogs->showPrinter();
     } catch (const DialogCancelled&) {
     }
+}
+
+void PnMDIForm::mnuPDF_Click() {
+    PDFOptions dialog(*this, this);
+    dialog.exec();
 }
 
 void PnMDIForm::mnuExit_Click() { close(); }

@@ -87,6 +87,8 @@ public:
     void mnuSaveAs_Click();
     void mnuPrintSetup_Click();
     void mnuPrint_Click();
+    /// Save Report to PDF: the PDF dialog, modal.
+    void mnuPDF_Click();
     void mnuExit_Click();
     /// Program Settings and About: the report setup dialog (then DisplayLogo on the page shown),
     /// the currency dialog (not modal, one at a time), the sizing options and the about box.

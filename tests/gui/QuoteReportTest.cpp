@@ -10,12 +10,14 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include "ModalDialogs.h"
 #include "PdfText.h"
 #include "ReportsFixture.h"
 #include "controls/DateField.h"
 #include "controls/ReportPrinter.h"
 #include "core/ChangeTest.h"
 #include "results/AllReport.h"
+#include "results/PnPrintOptions.h"
 
 using namespace veldrin;
 using veldrin::testing::ReportsTest;
@@ -362,15 +364,23 @@ TEST_F(QuoteReport, EditsStayInTheApplicationThroughNextAndPrevious) {
 TEST_F(QuoteReport, PrintPutsEachReportPageOnTheReportPrinter) {
     for (const char* name : {"AllReport", "AllData"}) {
         SCOPED_TRACE(name);
-        QWidget* page = Open(name);
+        Open(name);
         const QString pdf = FolderFile(QLatin1String(name) + QStringLiteral(".pdf"));
         ReportPrinter().setOutputFormat(QPrinter::PdfFormat);
         ReportPrinter().setOutputFileName(pdf);
-        Main().mnuPrint_Click();
+        {
+            veldrin::testing::ModalWatch<PnPrintOptions> dialog(
+                [](PnPrintOptions& d) { veldrin::testing::Press(d, "PrintIt"); });
+            Main().mnuPrint_Click();
+            EXPECT_EQ(dialog.Count, 1);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ReportPrinter().setOutputFileName(QString());
         EXPECT_GT(QFileInfo(pdf).size(), 0);
-        EXPECT_EQ(Active(), page);
-        Close(page);
+        // The page printed is shown again, loaded afresh.
+        ASSERT_NE(Active(), nullptr);
+        EXPECT_EQ(Active()->objectName(), QLatin1String(name));
+        Close(Active());
     }
 }
 

@@ -6,10 +6,10 @@
 #include <QRegularExpression>
 
 #include "ResultsFixture.h"
+#include "controls/Charts.h"
 #include "core/Common.h"
 #include "core/State.h"
 #include "results/ViewMotion.h"
-#include "controls/Charts.h"
 #include "results/pnWhyFailed.h"
 #include "results/rezurActuatorSpecs.h"
 
@@ -175,18 +175,25 @@ TEST_F(ResultSheets, RatingChartWithoutAnFyRatingShowsFzOnly) {
     EXPECT_EQ(Labels(*loads), QStringList{"Fz"});
 }
 
-TEST_F(ResultSheets, RatingSheetPictureFollowsACapitalDInTheModel) {
+// The dual 180 carriers show the dual 180 picture whatever the model name holds: the carrier's
+// "D" goes into the order code, never into the model name.
+TEST_F(ResultSheets, RatingSheetPictureFollowsTheCarrier) {
     struct Case {
+        int carrier;
         const char* model;
         bool dual;
     };
-    for (const Case& c : {Case{"ZR340D", true}, Case{"ZR340d", false}, Case{"ZR340", false}}) {
+    const Case cases[] = {{0, "ZR340", false}, {1, "ZR340", false}, {2, "ZR340", true},
+                          {3, "ZR340", true},  {4, "ZR340", false}, {0, "ZR340D", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carrier);
         CurrentResult = FailedResult();
+        CurrentResult.Carrier = c.carrier;
         CurrentResult.Actuator = QLatin1String(c.model);
         rezurActuatorSpecs sheet;
         EXPECT_EQ(Part(sheet, "Dual180")->isVisibleTo(&sheet), c.dual) << c.model;
         EXPECT_EQ(Part(sheet, "Others")->isVisibleTo(&sheet), !c.dual) << c.model;
-        EXPECT_FALSE(Part(sheet, "Others")->pixmap().isNull());
+        EXPECT_FALSE(Part(sheet, c.dual ? "Dual180" : "Others")->pixmap().isNull());
     }
 }
 

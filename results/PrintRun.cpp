@@ -1,0 +1,203 @@
+#include "results/PrintRun.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "controls/ReportGrid.h"
+#include "controls/ReportPrinter.h"
+#include "core/State.h"
+#include "results/rezurActuatorSpecs.h"
+#include "shell/api/PageProtocol.h"
+#include "shell/api/Shell.h"
+
+namespace veldrin {
+namespace {
+
+constexpr std::size_t RatingSheet = 2;
+
+/// Room between the print header and the grid's header row on a further sheet, in pixels.
+constexpr int HeaderGap = 6;
+
+/// The page shown again after a run, by the step the user was on; none for another step.
+const char* PageOfStep(int step) {
+    switch (step) {
+        case QuoteStep:
+            return "AllReport";
+        case DataStep:
+            return "AllData";
+        case MotionReportStep:
+            return "PrintMotion";
+        case LoadsReportStep:
+            return "PrintLoads";
+        default:
+            return nullptr;
+    }
+}
+
+void Note(const QString& page, const char* what) {
+    if (PrintRunLog* log = PrintRunLog::Current()) {
+        log->Events << page + QLatin1Char(' ') + QLatin1String(what);
+    }
+}
+
+QString NameOf(std::size_t index) { return QLatin1String(ReportPageNames[index]); }
+
+void GiveFocus(QWidget& page) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget())) {
+        if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+    }
+    page.setFocus(Qt::OtherFocusReason);
+}
+
+/// The part of the page its print header covers, drawn where it stands.
+SheetPart HeaderPart(QWidget& page, QLabel& header) {
+    const QPoint at = header.mapTo(&page, QPoint(0, 0));
+    return {QRect(at, header.size()), at};
+}
+
+}  // namespace
+
+PrintRun::PrintRun(Shell& shell, Headers headers)
+    : m_shell(shell), m_headers(headers), m_savedStep(AppData.WizardStep) {
+    PrintMode = true;
+}
+
+PrintRun::~PrintRun() {
+    m_ratings.reset();
+    PrintMode = false;
+}
+
+bool PrintRun::PrintPages(PageSink& sink, const ReportChoice& chosen, int copies) {
+    for (int copy = 1; copy <= copies; ++copy) {
+        PageNumber = 0;
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (!chosen[i]) continue;
+            QWidget* page = pageFor(i);
+            if (!page) continue;  // the program has no such page
+            if (!printPage(sink, *page)) return false;
+            Note(NameOf(i), "printed");
+            if (AppData.WizardStep != m_savedStep) close(i);
+        }
+    }
+    return true;
+}
+
+QWidget* PrintRun::pageFor(std::size_t index) {
+    const QString name = NameOf(index);
+    if (index == RatingSheet) {
+        if (!m_ratings) {
+            // A sheet of the results page, not a page: made for printing, laid out at its own
+            // size and never shown.
+            m_ratings = std::make_unique<rezurActuatorSpecs>(&m_shell.Window());
+            Note(name, "loaded");
+        }
+        return m_ratings.get();
+    }
+    if (QWidget* open = m_shell.OpenPage(name)) return open;
+    QWidget* page = m_shell.ShowPage(name);
+    if (page) {
+        m_opened.emplace_back(page);
+        Note(name, "loaded");
+    }
+    return page;
+}
+
+bool PrintRun::printPage(PageSink& sink, QWidget& page) {
+    auto* header = page.findChild<QLabel*>(QStringLiteral("Header"));
+    const QString screenHeader = header ? header->text() : QString();
+    // Each sheet its own number, in the header of every sheet the page prints on.
+    auto nextSheet = [&] {
+        ++PageNumber;
+        if (!header) return;
+        header->setText(m_headers == Headers::Shown ? PrintHeaderText() : QString());
+        if (page.layout()) page.layout()->activate();
+    };
+
+    bool printed = true;
+    if (auto* tall = dynamic_cast<GridReportPage*>(&page)) {
+        // Scaled as the page fits a sheet on screen; the rows below go on further sheets.
+        const QSize screen = page.size();
+        nextSheet();
+        const GridPrintCuts cuts = tall->LayOutForPrinting();
+        const bool headerShown = header && !header->text().isEmpty();
+        const int headerBottom =
+            headerShown ? header->mapTo(&page, QPoint(0, header->height())).y() + HeaderGap : 0;
+        const std::vector<PrintSheet> sheets =
+            GridPageSheets(page.size(), sink.sheetSizeFor(screen).height(), cuts, headerBottom);
+        for (std::size_t s = 0; s < sheets.size() && printed; ++s) {
+            if (s > 0) nextSheet();
+            std::vector<SheetPart> parts = sheets[s].Parts;
+            if (sheets[s].Continued && headerShown) {
+                parts.insert(parts.begin(), HeaderPart(page, *header));
+            }
+            printed = sink.printSheet(page, screen, parts);
+        }
+        tall->LayOutForScreen();
+    } else {
+        nextSheet();
+        printed = sink.printWindow(page);
+    }
+    if (header) header->setText(screenHeader);
+    return printed;
+}
+
+void PrintRun::close(std::size_t index) {
+    const QString name = NameOf(index);
+    if (index == RatingSheet) {
+        if (m_ratings) {
+            m_ratings.reset();
+            Note(name, "closed");
+        }
+        return;
+    }
+    QWidget* page = m_shell.OpenPage(name);
+    auto* protocol = dynamic_cast<PageProtocol*>(page);
+    if (!protocol) return;
+    // Through the page's own unload steps (the quote report disables Print and PDF).
+    protocol->RemoteUnload();
+    Note(name, "closed");
+}
+
+void PrintRun::Finish(Focus focus) {
+    for (std::size_t i = 0; i < ReportPageNames.size(); ++i) close(i);
+    m_opened.clear();
+    showUsersPage(focus);
+}
+
+void PrintRun::Abandon(Focus focus) {
+    for (const QPointer<QWidget>& page : m_opened) {
+        if (!page || m_shell.OpenPage(page->objectName()) != page) continue;
+        if (auto* protocol = dynamic_cast<PageProtocol*>(page.data())) {
+            const QString name = page->objectName();
+            protocol->RemoteUnload();
+            Note(name, "closed");
+        }
+    }
+    m_opened.clear();
+    close(RatingSheet);
+    showUsersPage(focus);
+}
+
+void PrintRun::showUsersPage(Focus focus) {
+    // Cleared first: the page shown again carries no print header.
+    PrintMode = false;
+    const char* name = PageOfStep(m_savedStep);
+    if (name && !m_shell.OpenPage(QLatin1String(name))) {
+        if (QWidget* page = m_shell.ShowPage(QLatin1String(name))) {
+            Note(QLatin1String(name), "shown");
+            if (focus == Focus::Give) GiveFocus(*page);
+        }
+        return;
+    }
+    // The user's page is still open: back at its step, with its menu state.
+    AppData.WizardStep = m_savedStep;
+    m_shell.UpdateMenus();
+    if (QWidget* page = name ? m_shell.OpenPage(QLatin1String(name)) : nullptr) {
+        if (focus == Focus::Give) GiveFocus(*page);
+    }
+}
+
+}  // namespace veldrin

@@ -1,0 +1,574 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <functional>
+
+#include "ModalDialogs.h"
+#include "PdfText.h"
+#include "ReportsFixture.h"
+#include "controls/NumberField.h"
+#include "controls/ReportPrinter.h"
+#include "controls/YesNoField.h"
+#include "core/ApplicationFile.h"
+#include "results/PDFOptions.h"
+#include "results/PnPrintOptions.h"
+#include "results/PrintRun.h"
+#include "tests/core/ProfileBuilders.h"
+
+using namespace veldrin;
+using veldrin::testing::ModalWatch;
+using veldrin::testing::PdfPageCount;
+using veldrin::testing::PdfPageTexts;
+using veldrin::testing::Press;
+using veldrin::testing::ReportsTest;
+
+namespace {
+
+using fixture::Described;
+using fixture::Dwell;
+using fixture::Load;
+using fixture::MotionTable;
+using fixture::With;
+
+const char* const ReportPages[] = {"AllReport", "AllData", "PrintMotion", "PrintLoads"};
+
+/// A line each report page prints, and only that page.
+QString OwnLine(const QString& page) {
+    if (page == QLatin1String("AllReport"))
+        return QStringLiteral("Configurator: ZR225 SK1.000 FM1");
+    if (page == QLatin1String("AllData")) return QStringLiteral("Order String:");
+    if (page == QLatin1String("rezurActuatorSpecs"))
+        return QStringLiteral("Worst Loading At Motion Profile#:");
+    if (page == QLatin1String("PrintMotion"))
+        return QStringLiteral("Motion Data Based upon Segment in Motion Profile");
+    return QStringLiteral("Loads and Forces Based upon Motion Profile");
+}
+
+/// The page number in a printed page's header ("p. 3  3/14/24 2:05:09 PM"), or 0 without one.
+int HeaderNumber(const QString& text) {
+    const QRegularExpressionMatch header =
+        QRegularExpression(QStringLiteral("(?:^| )p\\. (\\d+) \\d")).match(text);
+    return header.hasMatch() ? header.captured(1).toInt() : 0;
+}
+
+class PrintOutput : public ReportsTest {
+protected:
+    // The real report pages: only the switch page is a test page.
+    std::vector<std::pair<QString, int>> TestPages() const override {
+        return {{QStringLiteral("RezurSwitches"), SwitchStep}};
+    }
+
+    void SetUp() override {
+        ReportsTest::SetUp();
+        // Two rows of 0.5 s at 10 in/s in segment 0 and a dwell row of segment 1, one load.
+        CurrentResult.Curve = MotionTable({0, 0.5f, 0.5f, 1}, {0, 10, 10, 0}, {0, 0, 0, 1});
+        Segments = {With(Dwell(1, 60), {Described(Load(2.5f, 1, 2, 3), "Gripper")}), Dwell(1, 60)};
+        LastSegment = 1;
+        AppData.FurthestStep = SizingStep;
+        // The printer stand-in: the report printer prints into a PDF file.
+        ReportPrinter().setOutputFormat(QPrinter::PdfFormat);
+        ReportPrinter().setOutputFileName(Printed());
+    }
+
+    void TearDown() override {
+        ReportPrinter().setOutputFileName(QString());
+        ReportsTest::TearDown();
+    }
+
+    QString Printed() const { return FolderFile("printed.pdf"); }
+
+    /// Print on the page shown: `set` sets the print dialog, then Print is pressed (and Cancel
+    /// when the dialog is still open after it).
+    void Print(const std::function<void(PnPrintOptions&)>& set = {}) {
+        ModalWatch<PnPrintOptions> dialog([&](PnPrintOptions& d) {
+            if (set) set(d);
+            Press(d, "PrintIt");
+            if (d.isVisible()) Press(d, "ForgetIt");
+        });
+        Main().mnuPrint_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialog.Count, 1);
+    }
+
+    /// File > Save Report to PDF, the PDF dialog set by `set`, the file dialog answered with
+    /// `answer`.
+    void SaveToPdf(const DialogAnswer& answer, const std::function<void(PDFOptions&)>& set = {}) {
+        FileDialogs.Answer(answer);
+        ModalWatch<PDFOptions> dialog([&](PDFOptions& d) {
+            if (set) set(d);
+            Press(d, "PDFIt");
+            if (d.isVisible()) Press(d, "ForgetIt");
+        });
+        Main().mnuPDF_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialog.Count, 1);
+    }
+
+    /// The report pages open.
+    QStringList OpenReportPages() const {
+        QStringList open;
+        for (const char* name : ReportPages) {
+            if (Main().OpenPage(QLatin1String(name))) open << QLatin1String(name);
+        }
+        return open;
+    }
+
+    QStringList Messages() const {
+        QStringList texts;
+        for (const ShownMessage& m : Boxes.Asked) texts << m.Text;
+        return texts;
+    }
+
+    /// The files in the test's folder.
+    QStringList Files() const {
+        return QDir(FolderFile(QString())).entryList(QDir::Files, QDir::Name);
+    }
+};
+
+template <class Box>
+void Set(QDialog& d, const char* name, bool set) {
+    d.findChild<Box*>(QLatin1String(name))->setChecked(set);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two dialogs
+
+TEST_F(PrintOutput, DialogsShowTheirControlsInOrderWithTheSameTextsInBothLanguages) {
+    for (const char* language : {"English", "French"}) {
+        SCOPED_TRACE(language);
+        Settings.Language = QLatin1String(language);
+        PnMDIForm& main = Window();
+
+        PnPrintOptions print(main, &main);
+        print.adjustSize();
+        EXPECT_EQ(print.windowTitle(), QStringLiteral("Which forms?"));
+        const std::tuple<const char*, const char*, bool> boxes[] = {
+            {"ReportOption", "Configurator Breakdown", true},
+            {"BreakDownOption", "Engineering Data", true},
+            {"GraphOption", "Moment and Load Graph", true},
+            {"MotionProfile", "Distance and Speeds over Motion Profile", false},
+            {"LoadProfile", "Loads and Forces over Motion Profile", false}};
+        int above = -1;
+        for (const auto& [name, text, set] : boxes) {
+            auto* box = print.findChild<QCheckBox*>(QLatin1String(name));
+            ASSERT_NE(box, nullptr) << name;
+            EXPECT_EQ(box->text(), QLatin1String(text));
+            EXPECT_EQ(box->isChecked(), set) << name;
+            EXPECT_GT(box->y(), above) << name;
+            above = box->y();
+        }
+        EXPECT_EQ(print.findChild<QLabel*>("HowManylbl")->text(),
+                  QStringLiteral("How Many Copies"));
+        auto* copies = print.findChild<WholeNumberField*>("HowMany");
+        EXPECT_EQ(copies->value(), 1);
+        EXPECT_EQ(copies->minimum(), 1);
+        EXPECT_EQ(copies->maximum(), 50);
+        EXPECT_GT(copies->y(), above);
+        EXPECT_EQ(print.findChild<QPushButton*>("PrintIt")->text(), QStringLiteral("Print"));
+        EXPECT_EQ(print.findChild<QPushButton*>("ForgetIt")->text(), QStringLiteral("Cancel"));
+
+        PDFOptions pdf(main, &main);
+        pdf.adjustSize();
+        EXPECT_EQ(pdf.windowTitle(), QStringLiteral("Save to PDF Format"));
+        const std::pair<const char*, const char*> fields[] = {
+            {"ReportOption", "Configurator Breakdown"},
+            {"DataOption", "Sizing Data"},
+            {"GraphOption", "Moment and Load Graph"},
+            {"MotionOption", "Distance and Speeds over Motion Profile"},
+            {"LoadOption", "Loads and Forces over Motion Profile"}};
+        above = -1;
+        for (const auto& [name, text] : fields) {
+            auto* field = pdf.findChild<YesNoField*>(QLatin1String(name));
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_EQ(field->text(), QLatin1String(text));
+            EXPECT_EQ(field->value(), 1) << name;
+            EXPECT_GT(field->y(), above) << name;
+            above = field->y();
+        }
+        EXPECT_EQ(pdf.findChild<QPushButton*>("PDFIt")->text(), QStringLiteral("Save to PDF"));
+        EXPECT_EQ(pdf.findChild<QPushButton*>("ForgetIt")->text(), QStringLiteral("Cancel"));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Runs: what each loads, prints and closes, and what the printed file holds
+
+struct RunCase {
+    const char* name;
+    bool pdf;          // Save to PDF, else Print
+    const char* from;  // the page shown when the command starts
+    ReportChoice chosen;
+    int copies;
+    QStringList events;
+    /// The page on each printed page, with the number in its header (0: no header).
+    std::vector<std::pair<const char*, int>> pages;
+};
+
+class PrintRuns : public PrintOutput, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(PrintRuns, PrintTheChosenPagesAndShowTheUsersPageAgain) {
+    const RunCase& c = GetParam();
+    const QString application = FolderFile("pick.qyb");
+    QWidget* from = Open(c.from);
+    Main().Dialogs().setFileName(application);
+    const int step = AppData.WizardStep;
+    const QPointer<QWidget> before = from;
+
+    PrintRunLog log;
+    const QString file = c.pdf ? FolderFile("report.pdf") : Printed();
+    if (c.pdf) {
+        SaveToPdf(DialogAnswer::Choose(file), [&](PDFOptions& d) {
+            const char* fields[] = {"ReportOption", "DataOption", "GraphOption", "MotionOption",
+                                    "LoadOption"};
+            for (std::size_t i = 0; i < 5; ++i) Set<YesNoField>(d, fields[i], c.chosen[i]);
+        });
+    } else {
+        Print([&](PnPrintOptions& d) {
+            const char* boxes[] = {"ReportOption", "BreakDownOption", "GraphOption",
+                                   "MotionProfile", "LoadProfile"};
+            for (std::size_t i = 0; i < 5; ++i) Set<QCheckBox>(d, boxes[i], c.chosen[i]);
+            auto* copies = d.findChild<QLineEdit*>("HowMany");
+            copies->selectAll();
+            QTest::keyClicks(copies, QString::number(c.copies));
+        });
+    }
+    EXPECT_EQ(log.Events, c.events);
+    EXPECT_EQ(Messages(), QStringList());
+
+    // The file: one page per printed page, in order, each with its own lines and header.
+    ASSERT_EQ(PdfPageCount(file), static_cast<int>(c.pages.size()));
+    const QStringList texts = PdfPageTexts(file);
+    ASSERT_EQ(texts.size(), static_cast<qsizetype>(c.pages.size()));
+    for (std::size_t i = 0; i < c.pages.size(); ++i) {
+        const auto& [page, number] = c.pages[i];
+        const QString& text = texts[static_cast<qsizetype>(i)];
+        SCOPED_TRACE(QStringLiteral("page %1: %2\n%3").arg(i + 1).arg(page, text).toStdString());
+        for (const char* other :
+             {"AllReport", "AllData", "rezurActuatorSpecs", "PrintMotion", "PrintLoads"}) {
+            EXPECT_EQ(text.contains(OwnLine(QLatin1String(other))), qstrcmp(other, page) == 0)
+                << other;
+        }
+        EXPECT_EQ(HeaderNumber(text), number);
+        // The rating sheet prints as a report page: without its button.
+        EXPECT_FALSE(text.contains(QStringLiteral("Done")));
+    }
+
+    // Afterwards the user's page alone, loaded afresh, at its own step and without a header.
+    EXPECT_FALSE(PrintMode);
+    EXPECT_TRUE(before.isNull());
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->objectName(), QLatin1String(c.from));
+    EXPECT_EQ(OpenReportPages(), QStringList{QLatin1String(c.from)});
+    EXPECT_EQ(AppData.WizardStep, step);
+    if (auto* header = Active()->findChild<QLabel*>("Header")) {
+        EXPECT_EQ(header->text(), QString());
+    }
+    EXPECT_TRUE(Enabled("mnuPrint"));
+    EXPECT_TRUE(Enabled("mnuPDF"));
+    EXPECT_EQ(Main().Dialogs().fileName(), application);
+    EXPECT_EQ(Files(), QStringList{QFileInfo(file).fileName()});
+}
+
+const QStringList DefaultsFromTheQuote = {"AllReport printed",
+                                          "AllData loaded",
+                                          "AllData printed",
+                                          "AllData closed",
+                                          "rezurActuatorSpecs loaded",
+                                          "rezurActuatorSpecs printed",
+                                          "rezurActuatorSpecs closed",
+                                          "AllReport closed",
+                                          "AllReport shown"};
+
+/// Loaded, printed and closed at once: a page loaded for printing at its own step.
+QStringList Passing(const char* page) {
+    const QString name = QLatin1String(page);
+    return {name + " loaded", name + " printed", name + " closed"};
+}
+
+const RunCase RunCases[] = {
+    // Quote, data and rating sheet: the data report's load leaves step 90, so the data report
+    // and the rating sheet close at once; the quote report stays until the end.
+    {"DefaultsFromTheQuoteReport",
+     false,
+     "AllReport",
+     {true, true, true, false, false},
+     1,
+     DefaultsFromTheQuote,
+     {{"AllReport", 1}, {"AllData", 0}, {"rezurActuatorSpecs", 3}}},
+    // The set twice over; in the second copy the quote report the user was on is printed and
+    // closed at once, the loads report having left step 110.
+    {"TwoCopiesOfAllFive",
+     false,
+     "AllReport",
+     {true, true, true, true, true},
+     2,
+     QStringList{"AllReport printed"} + Passing("AllData") + Passing("rezurActuatorSpecs") +
+         Passing("PrintMotion") + Passing("PrintLoads") +
+         QStringList{"AllReport printed", "AllReport closed"} + Passing("AllData") +
+         Passing("rezurActuatorSpecs") + Passing("PrintMotion") + Passing("PrintLoads") +
+         QStringList{"AllReport shown"},
+     {{"AllReport", 1},
+      {"AllData", 0},
+      {"rezurActuatorSpecs", 3},
+      {"PrintMotion", 4},
+      {"PrintLoads", 5},
+      {"AllReport", 1},
+      {"AllData", 0},
+      {"rezurActuatorSpecs", 3},
+      {"PrintMotion", 4},
+      {"PrintLoads", 5}}},
+    // Every page printed is loaded for it; the motion report the user was on closes at the end
+    // and is loaded afresh.
+    {"DefaultsFromTheMotionReport",
+     false,
+     "PrintMotion",
+     {true, true, true, false, false},
+     1,
+     Passing("AllReport") + Passing("AllData") + Passing("rezurActuatorSpecs") +
+         QStringList{"PrintMotion closed", "PrintMotion shown"},
+     {{"AllReport", 1}, {"AllData", 0}, {"rezurActuatorSpecs", 3}}},
+    {"OnlyTheDataReportFromTheQuoteReport",
+     false,
+     "AllReport",
+     {false, true, false, false, false},
+     1,
+     Passing("AllData") + QStringList{"AllReport closed", "AllReport shown"},
+     {{"AllData", 0}}},
+    // The PDF: all five once, in order, without headers.
+    {"PdfOfTheDefaultsFromTheQuoteReport",
+     true,
+     "AllReport",
+     {true, true, true, true, true},
+     1,
+     QStringList{"AllReport printed"} + Passing("AllData") + Passing("rezurActuatorSpecs") +
+         Passing("PrintMotion") + Passing("PrintLoads") +
+         QStringList{"AllReport closed", "AllReport shown"},
+     {{"AllReport", 0},
+      {"AllData", 0},
+      {"rezurActuatorSpecs", 0},
+      {"PrintMotion", 0},
+      {"PrintLoads", 0}}},
+    {"PdfOfTheRatingSheetFromTheLoadsReport",
+     true,
+     "PrintLoads",
+     {false, false, true, false, false},
+     1,
+     {"rezurActuatorSpecs loaded", "rezurActuatorSpecs printed", "rezurActuatorSpecs closed",
+      "PrintLoads closed", "PrintLoads shown"},
+     {{"rezurActuatorSpecs", 0}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintRuns, ::testing::ValuesIn(RunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Print command closes the page whose Print opened the dialog, and that page's handler goes
+// on once the dialog has returned: from each report page, the page comes back loaded afresh.
+TEST_F(PrintOutput, PrintFromEachReportPageShowsItAgainLoadedAfresh) {
+    for (const char* name : ReportPages) {
+        SCOPED_TRACE(name);
+        const QPointer<QWidget> page = Open(name);
+        Print();
+        EXPECT_TRUE(page.isNull());
+        ASSERT_NE(Active(), nullptr);
+        EXPECT_EQ(Active()->objectName(), QLatin1String(name));
+        EXPECT_EQ(OpenReportPages(), QStringList{QLatin1String(name)});
+        // Quote, data and rating sheet.
+        EXPECT_EQ(PdfPageCount(Printed()), 3);
+        Close(Active());
+    }
+}
+
+TEST_F(PrintOutput, CancelInEitherDialogPrintsNothingAndKeepsThePage) {
+    const QString application = FolderFile("pick.qyb");
+    QWidget* page = Open("AllData");
+    Main().Dialogs().setFileName(application);
+    PrintRunLog log;
+    const QPointer<QWidget> kept = page;
+
+    int dialogs = 0;
+    {
+        ModalWatch<PnPrintOptions> print([](PnPrintOptions& d) { Press(d, "ForgetIt"); });
+        Main().mnuPrint_Click();
+        dialogs += print.Count;
+    }
+    {
+        ModalWatch<PDFOptions> pdf([](PDFOptions& d) { Press(d, "ForgetIt"); });
+        Main().mnuPDF_Click();
+        dialogs += pdf.Count;
+    }
+    // Cancel in the file dialog: the PDF dialog stays until its own Cancel.
+    SaveToPdf(DialogAnswer::Cancelled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(log.Events, QStringList());
+    EXPECT_EQ(Active(), kept.data());
+    EXPECT_EQ(OpenReportPages(), QStringList{"AllData"});
+    EXPECT_EQ(Files(), QStringList());
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(Main().Dialogs().fileName(), application);
+    EXPECT_FALSE(PrintMode);
+}
+
+// The PDF command borrows the application's file name for its own file dialog and gives it back
+// after a PDF, a cancel and a failure alike, so Save still writes the application's file.
+TEST_F(PrintOutput, PdfFileChoiceKeepsTheApplicationsFileName) {
+    const QString application = FolderFile("pick.qyb");
+    Open("AllReport");
+    Main().Dialogs().setFileName(application);
+    const DialogAnswer answers[] = {DialogAnswer::Choose(FolderFile("report")),
+                                    DialogAnswer::Cancelled(),
+                                    DialogAnswer::Choose(FolderFile("missing/report.pdf"))};
+    for (const DialogAnswer& answer : answers) {
+        SCOPED_TRACE(answer.Path.toStdString());
+        FileDialogs.Asked.clear();
+        SaveToPdf(answer);
+        ASSERT_EQ(FileDialogs.Asked.size(), 1u);
+        const DialogRequest& asked = FileDialogs.Asked[0];
+        EXPECT_EQ(asked.Type, DialogRequest::Save);
+        EXPECT_EQ(asked.Filter, QStringLiteral("PDF Files (*.pdf)|*.pdf"));
+        EXPECT_EQ(asked.Flags, 4);
+        EXPECT_TRUE(asked.CancelError);
+        EXPECT_EQ(asked.DefaultSuffix, QStringLiteral("pdf"));
+        EXPECT_EQ(asked.FileName, QString());
+        EXPECT_EQ(Main().Dialogs().fileName(), application);
+
+        // Save writes the application's file without asking for a name.
+        QFile::remove(application);
+        Main().mnuSave_Click();
+        EXPECT_TRUE(QFile::exists(application));
+        EXPECT_EQ(FileDialogs.Asked.size(), 1u);
+    }
+    // The name typed without ".pdf" got it.
+    EXPECT_EQ(PdfPageCount(FolderFile("report.pdf")), 5);
+    EXPECT_EQ(Files(), (QStringList{"pick.qyb", "report.pdf"}));
+
+    // Save As afterwards adds no suffix of its own.
+    FileDialogs.Answer(DialogAnswer::Choose(FolderFile("plain")));
+    Main().mnuSaveAs_Click();
+    EXPECT_EQ(Main().Dialogs().fileName(), FolderFile("plain"));
+    EXPECT_EQ(FileDialogs.Asked.back().DefaultSuffix, QString());
+}
+
+// A file that cannot be written: a message naming it and why; no file, not even a temporary
+// one; no page touched; PrintMode clear. The printer stand-in fails the same way.
+TEST_F(PrintOutput, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
+    const QString missing = FolderFile("missing/report.pdf");
+    for (bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "PDF" : "print");
+        Boxes.Asked.clear();
+        const QPointer<QWidget> page = Open("AllReport");
+        PrintRunLog log;
+        if (pdf) {
+            SaveToPdf(DialogAnswer::Choose(missing));
+        } else {
+            ReportPrinter().setOutputFileName(missing);
+            Print();
+        }
+        ASSERT_EQ(Boxes.Asked.size(), 1u);
+        const QString message = Boxes.Asked[0].Text;
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(missing))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("Cannot write the file: ")))
+            << message.toStdString();
+        EXPECT_EQ(Boxes.Asked[0].Icon, QMessageBox::Warning);
+        EXPECT_EQ(log.Events, QStringList());
+        EXPECT_EQ(Active(), page.data());
+        EXPECT_FALSE(PrintMode);
+        EXPECT_EQ(AppData.WizardStep, QuoteStep);
+        EXPECT_TRUE(Enabled("mnuPrint"));
+        EXPECT_EQ(Files(), QStringList());
+        EXPECT_FALSE(QDir(FolderFile("missing")).exists());
+        Close(page);
+    }
+}
+
+// The copies field takes 1 to 50; the command prints the copies the field holds, so an emptied
+// field prints the number it held last.
+TEST_F(PrintOutput, TheCopiesAreTheFieldsLastValidNumber) {
+    struct Case {
+        const char* typed;
+        bool emptied;
+        int copies;
+    };
+    // "51": the 1 would go beyond 50 and is refused, 5 stays.
+    const Case cases[] = {{"2", false, 2}, {"3", true, 3}, {"51", false, 5}, {"x", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open("AllReport");
+        Print([&](PnPrintOptions& d) {
+            for (const char* box : {"BreakDownOption", "GraphOption"})
+                Set<QCheckBox>(d, box, false);
+            auto* copies = d.findChild<QLineEdit*>("HowMany");
+            copies->selectAll();
+            QTest::keyClicks(copies, QLatin1String(c.typed));
+            if (c.emptied) {
+                copies->selectAll();
+                QTest::keyClick(copies, Qt::Key_Backspace);
+                EXPECT_EQ(copies->text(), QString());
+            }
+        });
+        // The quote report alone, once a copy, each page numbered 1.
+        const QStringList pages = PdfPageTexts(Printed());
+        ASSERT_EQ(pages.size(), c.copies);
+        for (const QString& page : pages) EXPECT_EQ(HeaderNumber(page), 1);
+        Close(Active());
+    }
+}
+
+// A report whose grid is taller than a sheet goes on further sheets cut between its rows, each
+// with the print header and the grid's header row; the next page's number counts them.
+TEST_F(PrintOutput, ATallGridGoesOnFurtherSheetsCutBetweenRows) {
+    constexpr int Rows = 150;
+    // 150 rows of 0.5 s at 1, 2, ..., 150 in/s: row i accelerates at 2.00 to i.00.
+    std::vector<float> durations = {0};
+    std::vector<float> velocities = {0};
+    std::vector<int> segments = {0};
+    for (int i = 1; i <= Rows; ++i) {
+        durations.push_back(0.5f);
+        velocities.push_back(static_cast<float>(i));
+        segments.push_back(0);
+    }
+    CurrentResult.Curve = MotionTable(durations, velocities, segments);
+    QWidget* motion = Open("PrintMotion");
+    const QSize screen = motion->size();
+    Print([](PnPrintOptions& d) {
+        Set<QCheckBox>(d, "ReportOption", false);
+        Set<QCheckBox>(d, "BreakDownOption", false);
+        Set<QCheckBox>(d, "GraphOption", false);
+        Set<QCheckBox>(d, "MotionProfile", true);
+        Set<QCheckBox>(d, "LoadProfile", true);
+    });
+    const QStringList pages = PdfPageTexts(Printed());
+    ASSERT_GE(pages.size(), 3) << "the motion report should need two sheets or more";
+    const qsizetype motionSheets = pages.size() - 1;
+    for (qsizetype s = 0; s < pages.size(); ++s) {
+        SCOPED_TRACE(pages[s].toStdString());
+        EXPECT_EQ(HeaderNumber(pages[s]), s + 1);
+        EXPECT_EQ(pages[s].contains(OwnLine("PrintMotion")), s == 0);
+        if (s < motionSheets) {
+            EXPECT_TRUE(pages[s].contains(QStringLiteral("(in/s^2)")));
+        }
+    }
+    EXPECT_TRUE(pages.back().contains(OwnLine("PrintLoads")));
+    // Every row once, whole, on one of the motion sheets.
+    for (int i = 1; i <= Rows; ++i) {
+        const QRegularExpression row(QStringLiteral("(?:^| )%1 2\\.00 %1\\.00 0\\.5 ").arg(i));
+        int seen = 0;
+        for (qsizetype s = 0; s < motionSheets; ++s) seen += pages[s].count(row);
+        EXPECT_EQ(seen, 1) << i;
+    }
+    // The motion report shown again fits the screen as before.
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->size(), screen);
+}
+
+}  // namespace
