@@ -165,6 +165,10 @@ void ReportGrid::layOutPageForScreen(QWidget& page) {
     if (page.layout()) page.layout()->activate();
 }
 
+void ReportGrid::showRowsOnly(int first, int last) {
+    for (int r = 1; r < rowCount(); ++r) setRowHidden(r, r < first || r > last);
+}
+
 QSize ReportGrid::sizeHint() const {
     const QScrollBar* bar = verticalScrollBar();
     const bool barShown =

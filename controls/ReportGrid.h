@@ -8,13 +8,13 @@
 //   Tabled->setTable(widthsInTwips, headers, MotionReportRows(curve));
 //
 // Printing a page whose grid can be taller than a sheet: the page derives from GridReportPage
-// and lays itself out with every row of the grid shown; the printing cuts the page's image only
-// at the positions it gives, repeats the grid's header row on each further sheet, and then lays
-// the page out for the screen again:
+// and lays itself out with every row of the grid shown; the printing puts on each sheet the rows
+// that fit between the positions it gives (showRowsOnly), repeats the grid's header row on each
+// further sheet, and then lays the page out for the screen again:
 //
 //   if (auto* tall = dynamic_cast<GridReportPage*>(page)) {
 //       const GridPrintCuts cuts = tall->LayOutForPrinting();
-//       // ... print page->render() over sheets, each cut at one of cuts.RowBottoms ...
+//       // ... for each sheet: grid->showRowsOnly(...), lay out again, print ...
 //       tall->LayOutForScreen();
 //   }
 
@@ -60,6 +60,10 @@ public:
     GridPrintCuts layOutPageForPrinting(QWidget& page);
     /// The page as before layOutPageForPrinting: its size, and the grid scrolling again.
     void layOutPageForScreen(QWidget& page);
+    /// Shows the header row and the table rows first to last (from 1) only, as a printed sheet
+    /// of a page that runs over several shows them; showRowsOnly(1, rowCount() - 1) shows every
+    /// row again.
+    void showRowsOnly(int first, int last);
 
     /// As wide as the columns (and the scroll bar while it shows).
     QSize sizeHint() const override;

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 #include "controls/ReportGrid.h"
 #include "core/NumberText.h"
@@ -21,42 +21,26 @@ QPrinter& ReportPrinter() {
     return printer;
 }
 
-std::vector<PrintSheet> GridPageSheets(QSize size, double sheetHeight, const GridPrintCuts& cuts,
-                                       int headerBottom) {
-    const int height = size.height();
-    // Below the last row there is only the grid's frame and the page's margin: no sheet of its
-    // own for that.
-    const int lastRowBottom = cuts.RowBottoms.empty() ? height : cuts.RowBottoms.back();
-    // The lowest row bottom below `top` within `room`; failing that the next row bottom (a row
-    // taller than a sheet runs off its sheet) or the page's end.
-    auto cutWithin = [&](int top, double room) {
-        if (height - top <= room) return height;
-        int cut = top;
-        for (int bottom : cuts.RowBottoms) {
-            if (bottom > top && bottom <= top + room) cut = bottom;
-        }
-        if (cut > top) return cut;
-        for (int bottom : cuts.RowBottoms) {
-            if (bottom > top) return bottom;
-        }
-        return height;
-    };
+std::vector<GridSheet> GridPageSheets(int pageHeight, double sheetHeight, const GridPrintCuts& cuts,
+                                      int continuedTop) {
+    const std::vector<int>& bottoms = cuts.RowBottoms;
+    const int rows = static_cast<int>(bottoms.size());
+    if (pageHeight <= sheetHeight || rows == 0) return {{1, rows, false}};
+    // Below the last row: the grid's frame and the page's margin, on every sheet.
+    const int trailing = pageHeight - bottoms.back();
+    auto bottomOf = [&](int row) { return bottoms[static_cast<std::size_t>(row - 1)]; };
 
-    std::vector<PrintSheet> sheets;
-    int top = 0;
-    while (top < height && (sheets.empty() || top < lastRowBottom)) {
-        PrintSheet sheet;
-        int place = 0;
-        if (!sheets.empty()) {
-            sheet.Continued = true;
-            place = headerBottom;
-            sheet.Parts.push_back({cuts.HeaderRow, QPoint(cuts.HeaderRow.x(), place)});
-            place += cuts.HeaderRow.height();
-        }
-        const int bottom = cutWithin(top, sheetHeight - place);
-        sheet.Parts.push_back({QRect(0, top, size.width(), bottom - top), QPoint(0, place)});
-        sheets.push_back(std::move(sheet));
-        top = bottom;
+    std::vector<GridSheet> sheets;
+    int last = 0;
+    while (last < rows) {
+        const bool continued = !sheets.empty();
+        const int first = last + 1;
+        // Where row `first` begins on the page, and on the sheet.
+        const int top = continued ? bottomOf(first - 1) : 0;
+        const int place = continued ? continuedTop : 0;
+        while (last < rows && place + (bottomOf(last + 1) - top) + trailing <= sheetHeight) ++last;
+        if (last < first) last = first;
+        sheets.push_back({first, last, continued});
     }
     return sheets;
 }
@@ -87,10 +71,8 @@ bool PageSink::begin() {
             return false;
         }
         m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+        m_pdf->setPageLayout(m_layout);
         if (m_resolution > 0) m_pdf->setResolution(m_resolution);
-        // The writer's page is the whole sheet and its margins are kept here, in m_area, so that
-        // a sheet can be blanked to its edge (see printSheet).
-        m_pdf->setPageLayout(QPageLayout(m_layout.pageSize(), m_layout.orientation(), QMarginsF()));
         m_device = m_pdf.get();
     } else {
         m_device = m_printer;
@@ -99,12 +81,15 @@ bool PageSink::begin() {
         m_error = QStringLiteral("There is no printer to print on.");
         return false;
     }
-    m_area = m_pdf ? m_layout.paintRectPixels(m_pdf->resolution())
-                   : QRect(0, 0, m_device->width(), m_device->height());
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_device)) {
-        m_error = m_pdf ? QStringLiteral("The PDF document could not be started.")
-                        : QStringLiteral("The printer did not accept the print job.");
+        if (m_pdf) {
+            m_error = QStringLiteral("The PDF document could not be started.");
+        } else if (QPrinterInfo::availablePrinters().isEmpty()) {
+            m_error = QStringLiteral("No printer is installed.");
+        } else {
+            m_error = QStringLiteral("The printer did not accept the print job.");
+        }
         abandon();
         return false;
     }
@@ -126,42 +111,27 @@ bool PageSink::startSheet() {
 }
 
 double PageSink::scaleFor(QSize fit) const {
-    if (m_area.isEmpty() || fit.width() <= 0 || fit.height() <= 0) return 1;
-    return std::min(static_cast<double>(m_area.width()) / fit.width(),
-                    static_cast<double>(m_area.height()) / fit.height());
+    if (!m_device || fit.width() <= 0 || fit.height() <= 0) return 1;
+    return std::min(static_cast<double>(m_device->width()) / fit.width(),
+                    static_cast<double>(m_device->height()) / fit.height());
 }
 
 QSizeF PageSink::sheetSizeFor(QSize fit) const {
-    if (m_area.isEmpty()) return QSizeF(fit);
+    if (!m_device) return QSizeF(fit);
     const double scale = scaleFor(fit);
-    return {m_area.width() / scale, m_area.height() / scale};
+    return {m_device->width() / scale, m_device->height() / scale};
 }
 
-bool PageSink::printWindow(QWidget& window) {
-    return printSheet(window, window.size(), {{window.rect(), QPoint(0, 0)}});
-}
+bool PageSink::printWindow(QWidget& window) { return printSheet(window.size(), {{&window, {}}}); }
 
-bool PageSink::printSheet(QWidget& window, QSize fit, const std::vector<SheetPart>& parts) {
+bool PageSink::printSheet(QSize fit, const std::vector<SheetWindow>& windows) {
     if (!startSheet()) return false;
     const double scale = scaleFor(fit);
     m_painter->save();
-    m_painter->translate(m_area.topLeft());
     m_painter->scale(scale, scale);
-    int bottom = 0;  // of the parts, in the window's pixels
-    for (const SheetPart& part : parts) {
-        m_painter->setClipRect(QRect(part.Target, part.Source.size()));
-        window.render(m_painter.get(), part.Target, QRegion(part.Source));
-        bottom = std::max(bottom, part.Target.y() + part.Source.height());
-    }
+    // Whole windows only: the PDF writer does not hold a child window's painting to a part of it.
+    for (const SheetWindow& window : windows) window.Window->render(m_painter.get(), window.Target);
     m_painter->restore();
-    // The parts stand one below the other, and a grid cut between two rows may paint the
-    // background of the row below the cut past the clip (the PDF writer clips the text and lines
-    // of a child window, not its fills): the sheet is blank below the parts, to its edge.
-    const int below = m_area.top() + static_cast<int>(std::ceil(bottom * scale));
-    if (below < m_device->height()) {
-        m_painter->fillRect(QRect(0, below, m_device->width(), m_device->height() - below),
-                            Qt::white);
-    }
     return true;
 }
 
@@ -174,7 +144,6 @@ bool PageSink::end() {
     m_painter.reset();
     m_pdf.reset();
     m_device = nullptr;
-    m_area = QRect();
     if (m_file) {
         const bool committed = ended && m_file->commit();
         if (!committed) {
@@ -195,7 +164,6 @@ void PageSink::abandon() {
     m_painter.reset();
     m_pdf.reset();
     m_device = nullptr;
-    m_area = QRect();
     // Never committed: the temporary file goes, an older file of that name stays as it was.
     if (m_file) m_file->cancelWriting();
     m_file.reset();

@@ -16,9 +16,9 @@
 // temporary name in its folder and put it in place at end(): a run that fails leaves no file and
 // an older file of that name as it was. A sink destroyed before end() abandons its run.
 //
-// A window taller than a sheet (a report page laid out with every row of its grid shown) prints
-// on several sheets: GridPageSheets says which parts of its image go on each of them, and
-// printSheet prints one such sheet.
+// A report page whose grid is taller than a sheet prints on several: GridPageSheets says which
+// rows of the grid go on each of them, and printSheet prints one sheet of windows (the page, or
+// its print header and its grid).
 //
 // PrintWindowImage prints one window as a job of its own on the report printer.
 //
@@ -26,7 +26,6 @@
 
 #include <QPageLayout>
 #include <QPoint>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -45,27 +44,28 @@ struct GridPrintCuts;
 
 QPrinter& ReportPrinter();
 
-/// A part of a window's image on a sheet: Source in the window's pixels, drawn with its top left
-/// at Target (in the window's pixels too, at the scale of the sheet).
-struct SheetPart {
-    QRect Source;
+/// A window drawn whole on a sheet, its top left at Target: in the pixels of the window the
+/// sheet is scaled for (a window and its child windows).
+struct SheetWindow {
+    QWidget* Window = nullptr;
     QPoint Target;
 };
 
-/// One sheet of a window printed over several: its parts, and whether it is a further sheet, on
-/// which the page's print header goes above the parts.
-struct PrintSheet {
-    std::vector<SheetPart> Parts;
+/// The rows of a report grid one printed sheet shows (table rows, from 1). The first sheet shows
+/// the page from its top; a further sheet (Continued) the page's print header, the grid's header
+/// row and the rows.
+struct GridSheet {
+    int FirstRow = 1;
+    int LastRow = 0;
     bool Continued = false;
 };
 
-/// The sheets of a page laid out for printing, `size` its printed size: the page from its top on
-/// the first sheet; on each further sheet the grid's header row placed at `headerBottom` and
-/// the rows that follow. Each sheet holds `sheetHeight` of the page's pixels and is cut only at
-/// the bottom of a grid row (a row taller than a sheet is cut where the sheet ends). One sheet
-/// when the whole page fits.
-std::vector<PrintSheet> GridPageSheets(QSize size, double sheetHeight, const GridPrintCuts& cuts,
-                                       int headerBottom);
+/// The sheets of a report page laid out for printing, `pageHeight` tall, each holding
+/// `sheetHeight` of the page's pixels: as many rows of the grid on each sheet as fit, the rows of
+/// a further sheet beginning `continuedTop` from its top. One sheet when the whole page fits; a
+/// row taller than a sheet has one of its own.
+std::vector<GridSheet> GridPageSheets(int pageHeight, double sheetHeight, const GridPrintCuts& cuts,
+                                      int continuedTop);
 
 class PageSink final {
 public:
@@ -81,9 +81,9 @@ public:
     bool begin();
     /// Prints the window's whole image on a sheet of its own. False when the device failed.
     bool printWindow(QWidget& window);
-    /// Prints one sheet of a window printed over several, at the scale that fits `fit` on a
-    /// sheet. False when the device failed.
-    bool printSheet(QWidget& window, QSize fit, const std::vector<SheetPart>& parts);
+    /// Prints windows on one sheet, each at its place, at the scale that fits `fit` on a sheet.
+    /// False when the device failed.
+    bool printSheet(QSize fit, const std::vector<SheetWindow>& windows);
     /// Ends the run: the job goes to the printer, the file is put in place. False when that
     /// failed; errorText() says why.
     bool end();
@@ -108,8 +108,7 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_painter;
-    QPagedPaintDevice* m_device = nullptr;
-    QRect m_area;  // where the sheets are printed on the device, in its pixels
+    QPagedPaintDevice* m_device = nullptr;  // the printer or the PDF writer, from begin()
     int m_sheets = 0;
     QString m_error;
 };

@@ -52,12 +52,6 @@ void GiveFocus(QWidget& page) {
     page.setFocus(Qt::OtherFocusReason);
 }
 
-/// The part of the page its print header covers, drawn where it stands.
-SheetPart HeaderPart(QWidget& page, QLabel& header) {
-    const QPoint at = header.mapTo(&page, QPoint(0, 0));
-    return {QRect(at, header.size()), at};
-}
-
 }  // namespace
 
 PrintRun::PrintRun(Shell& shell, Headers headers)
@@ -117,24 +111,36 @@ bool PrintRun::printPage(PageSink& sink, QWidget& page) {
     };
 
     bool printed = true;
-    if (auto* tall = dynamic_cast<GridReportPage*>(&page)) {
-        // Scaled as the page fits a sheet on screen; the rows below go on further sheets.
+    auto* tall = dynamic_cast<GridReportPage*>(&page);
+    auto* grid = tall ? page.findChild<ReportGrid*>() : nullptr;
+    if (grid) {
+        // Scaled as the page fits a sheet on screen; the rows that do not fit go on further
+        // sheets, under the print header and the grid's header row.
         const QSize screen = page.size();
         nextSheet();
         const GridPrintCuts cuts = tall->LayOutForPrinting();
         const bool headerShown = header && !header->text().isEmpty();
         const int headerBottom =
             headerShown ? header->mapTo(&page, QPoint(0, header->height())).y() + HeaderGap : 0;
-        const std::vector<PrintSheet> sheets =
-            GridPageSheets(page.size(), sink.sheetSizeFor(screen).height(), cuts, headerBottom);
+        const std::vector<GridSheet> sheets =
+            GridPageSheets(page.height(), sink.sheetSizeFor(screen).height(), cuts,
+                           headerBottom + cuts.HeaderRow.height());
         for (std::size_t s = 0; s < sheets.size() && printed; ++s) {
+            const GridSheet& sheet = sheets[s];
             if (s > 0) nextSheet();
-            std::vector<SheetPart> parts = sheets[s].Parts;
-            if (sheets[s].Continued && headerShown) {
-                parts.insert(parts.begin(), HeaderPart(page, *header));
+            if (sheets.size() > 1) {
+                grid->showRowsOnly(sheet.FirstRow, sheet.LastRow);
+                tall->LayOutForScreen();
+                tall->LayOutForPrinting();
             }
-            printed = sink.printSheet(page, screen, parts);
+            std::vector<SheetWindow> windows{{&page, QPoint(0, 0)}};
+            if (sheet.Continued) {
+                windows = {{grid, QPoint(grid->mapTo(&page, QPoint(0, 0)).x(), headerBottom)}};
+                if (headerShown) windows.push_back({header, header->mapTo(&page, QPoint(0, 0))});
+            }
+            printed = sink.printSheet(screen, windows);
         }
+        grid->showRowsOnly(1, grid->rowCount() - 1);
         tall->LayOutForScreen();
     } else {
         nextSheet();

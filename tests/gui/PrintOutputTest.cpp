@@ -16,6 +16,7 @@
 #include "PdfText.h"
 #include "ReportsFixture.h"
 #include "controls/NumberField.h"
+#include "controls/ReportGrid.h"
 #include "controls/ReportPrinter.h"
 #include "controls/YesNoField.h"
 #include "core/ApplicationFile.h"
@@ -569,6 +570,40 @@ TEST_F(PrintOutput, ATallGridGoesOnFurtherSheetsCutBetweenRows) {
     // The motion report shown again fits the screen as before.
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Active()->size(), screen);
+}
+
+// Which rows of a report grid go on each sheet. Rows end at 110, 130, 150, 170 and 190 on a
+// page 200 tall (10 below the last row); a sheet holds 150, a further sheet's rows begin at 40.
+TEST(GridPageSheets, PutOnEachSheetTheRowsThatFit) {
+    struct Case {
+        const char* name;
+        int pageHeight;
+        double sheetHeight;
+        std::vector<int> bottoms;
+        std::vector<std::tuple<int, int, bool>> sheets;
+    };
+    const Case cases[] = {
+        // 110 + 10 and 130 + 10 fit, 150 + 10 does not; then 40 + (190 - 130) + 10 = 110 fits.
+        {"TwoSheets", 200, 150, {110, 130, 150, 170, 190}, {{1, 2, false}, {3, 5, true}}},
+        {"AllOnOne", 150, 150, {110, 130, 140}, {{1, 3, false}}},
+        {"HeaderOnly", 400, 150, {}, {{1, 0, false}}},
+        // Row 2 is 250 tall: a sheet of its own, although 40 + 250 + 10 do not fit.
+        {"ARowTallerThanASheet",
+         330,
+         150,
+         {50, 300, 320},
+         {{1, 1, false}, {2, 2, true}, {3, 3, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridPrintCuts cuts;
+        cuts.RowBottoms = c.bottoms;
+        std::vector<std::tuple<int, int, bool>> sheets;
+        for (const GridSheet& s : GridPageSheets(c.pageHeight, c.sheetHeight, cuts, 40)) {
+            sheets.emplace_back(s.FirstRow, s.LastRow, s.Continued);
+        }
+        EXPECT_EQ(sheets, c.sheets);
+    }
 }
 
 }  // namespace
