@@ -14,10 +14,4 @@ void ShowPrintOptions(Shell& shell, const QString& pageName) {
     if (page) PrintWindowImage(*page);
 }
 
-bool LeaveFor(Shell& shell, QWidget& page, const QString& next) {
-    if (!shell.ShowPage(next)) return false;
-    shell.UnloadPage(page);
-    return true;
-}
-
 }  // namespace veldrin

@@ -309,7 +309,7 @@ void RezurResults::btnNext_Click() {
     AppData.SelectedRow = row;
     AppData.LatestActuatorText = CurrentResult.ListLine;
     // The page closes once the accessory page stands.
-    if (m_shell.ShowPage(QStringLiteral("RezurAcc"))) m_shell.UnloadPage(*this);
+    LeaveFor(m_shell, *this, QStringLiteral("RezurAcc"));
 }
 
 void RezurResults::btnPrevious_Click() {
