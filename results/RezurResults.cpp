@@ -106,6 +106,10 @@ RezurResults::RezurResults(Shell& shell, QWidget* parent) : QWidget(parent), m_s
     lists->addWidget(ListActuators, 1, 0);
     lists->addWidget(NoMatch, 1, 0);
     lists->setRowStretch(1, 1);
+    // Until the load decides, the matching pair shows (a message box during the load would
+    // otherwise show both captions over each other).
+    ListNoMatch->hide();
+    NoMatch->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ViewMatching);
