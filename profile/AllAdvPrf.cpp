@@ -358,7 +358,7 @@ void AllAdvPrf::btnPrevious_Click() { LeaveFor(QStringLiteral("RezurLoadOrient")
 
 void AllAdvPrf::LeaveFor(const QString& page) {
     // The page closes once the other one stands; it stays while the program has no such page.
-    if (m_shell.ShowPage(page)) m_shell.UnloadPage(*this);
+    veldrin::LeaveFor(m_shell, *this, page);
 }
 
 void AllAdvPrf::RemoteUnload() { m_shell.UnloadPage(*this); }

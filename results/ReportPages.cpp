@@ -20,10 +20,4 @@ void ShowPrintOptions(Shell& shell, const QString& pageName) {
     if (!shell.OpenPage(name)) shell.ShowPage(name);
 }
 
-bool LeaveFor(Shell& shell, QWidget& page, const QString& next) {
-    if (!shell.ShowPage(next)) return false;
-    shell.UnloadPage(page);
-    return true;
-}
-
 }  // namespace veldrin

@@ -625,10 +625,7 @@ void RezurAcc::StoreShocklessChoice() {
 void RezurAcc::LeaveFor(const QString& page) {
     // The next page reads the stored choice as it loads (the results page sizes again).
     StoreShocklessChoice();
-    if (m_shell.ShowPage(page)) {
-        m_shell.UnloadPage(*this);
-        return;
-    }
+    if (veldrin::LeaveFor(m_shell, *this, page)) return;
     // The page stays: its options show the choice as stored.
     if (AppData.ShockNone && !NoShocks->isChecked()) NoShocks->setChecked(true);
 }

@@ -106,6 +106,10 @@ RezurResults::RezurResults(Shell& shell, QWidget* parent) : QWidget(parent), m_s
     lists->addWidget(ListActuators, 1, 0);
     lists->addWidget(NoMatch, 1, 0);
     lists->setRowStretch(1, 1);
+    // Until the load decides, the matching pair shows (a message box during the load would
+    // otherwise show both captions over each other).
+    ListNoMatch->hide();
+    NoMatch->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ViewMatching);
@@ -309,7 +313,7 @@ void RezurResults::btnNext_Click() {
     AppData.SelectedRow = row;
     AppData.LatestActuatorText = CurrentResult.ListLine;
     // The page closes once the accessory page stands.
-    if (m_shell.ShowPage(QStringLiteral("RezurAcc"))) m_shell.UnloadPage(*this);
+    LeaveFor(m_shell, *this, QStringLiteral("RezurAcc"));
 }
 
 void RezurResults::btnPrevious_Click() {

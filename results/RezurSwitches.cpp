@@ -426,7 +426,7 @@ void RezurSwitches::btnPrevious_Click() { LeaveFor(QStringLiteral("RezurAcc")); 
 
 void RezurSwitches::LeaveFor(const QString& page) {
     // The page closes once the other one stands; it stays while the program has no such page.
-    if (m_shell.ShowPage(page)) m_shell.UnloadPage(*this);
+    veldrin::LeaveFor(m_shell, *this, page);
 }
 
 void RezurSwitches::RemoteUnload() { m_shell.UnloadPage(*this); }

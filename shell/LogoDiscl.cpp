@@ -10,8 +10,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/State.h"
 #include "controls/CenterForm.h"
+#include "core/Installation.h"
+#include "core/State.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {
@@ -111,7 +112,7 @@ void LogoDiscl::Form_Load() {
     DisclaimerDeclined = false;
     m_shell.SetNextVisible(false);
     m_shell.SetPreviousVisible(false);
-    version->setText(QStringLiteral("Vers. 3.033"));
+    version->setText(QString::fromLatin1(ProgramVersionText));
     CenterForm(*this);
 }
 

@@ -47,4 +47,12 @@ public:
     virtual QWidget& Window() = 0;
 };
 
+/// Next and Previous of a page: shows `next` and then closes `page`. While the program has no
+/// page of that name nothing happens and the page stays. True when `next` is shown.
+inline bool LeaveFor(Shell& shell, QWidget& page, const QString& next) {
+    if (!shell.ShowPage(next)) return false;
+    shell.UnloadPage(page);
+    return true;
+}
+
 }  // namespace veldrin
