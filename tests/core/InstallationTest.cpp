@@ -38,7 +38,7 @@ TEST(InstallationFileTest, ValueOfANamedLine) {
 }
 
 TEST(InstallationFileTest, CataloguePasswordNeedsAValue) {
-    EXPECT_EQ(CataloguePasswordOf("MakerName=V\nCataloguePassword=Quivmark\r\n"), "Quivmark");
+    EXPECT_EQ(CataloguePasswordOf("MakerName=V\nCataloguePassword=Wexford7\r\n"), "Wexford7");
     EXPECT_EQ(CataloguePasswordOf("CataloguePassword=\n"), std::nullopt);
     EXPECT_EQ(CataloguePasswordOf("MakerName=V\n"), std::nullopt);
 }
