@@ -56,23 +56,27 @@ void SetUnitLabels() {
     }
 }
 
-float PressureLoss(float velocity, float bore) {
+double BoreLossCoefficient(float bore) {
     // Loss coefficients by bore, matched exactly; any other bore takes 0.008.
     struct BoreLoss {
         float bore;
         double k;
     };
-    static constexpr BoreLoss table[] = {{0.5f, 0.075},  {0.625f, 0.016}, {1.0f, 0.019},
+    static constexpr BoreLoss table[] = {{0.5f, 0.075},   {0.625f, 0.016}, {1.0f, 0.019},
                                          {1.25f, 0.0065}, {1.5f, 0.002},   {2.0f, 0.006},
-                                         {2.5f, 0.006},  {3.0f, 0.027},   {4.0f, 0.011}};
-    double k = 0.008;
+                                         {2.5f, 0.006},   {3.0f, 0.027},   {4.0f, 0.011}};
     for (const BoreLoss& row : table) {
-        if (bore == row.bore) {
-            k = row.k;
-            break;
-        }
+        if (bore == row.bore) return row.k;
     }
-    return static_cast<float>(k * std::pow(1.2 * std::fabs(static_cast<double>(velocity)), 1.5));
+    return 0.008;
+}
+
+double VelocityLossTerm(float velocity) {
+    return std::pow(1.2 * std::fabs(static_cast<double>(velocity)), 1.5);
+}
+
+float PressureLoss(float velocity, float bore) {
+    return static_cast<float>(BoreLossCoefficient(bore) * VelocityLossTerm(velocity));
 }
 
 float LoadWeightSum(const ProfileSegment& s) {

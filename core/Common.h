@@ -30,6 +30,10 @@ void SetUnitLabels();
 
 /// Pressure lost in the ports, psi, for a velocity in in/s and a bore in in.
 float PressureLoss(float velocity, float bore);
+/// The two factors of PressureLoss, which is BoreLossCoefficient(bore) x VelocityLossTerm(velocity)
+/// rounded to a single: the coefficient of the bore and (1.2 |v|)^1.5.
+double BoreLossCoefficient(float bore);
+double VelocityLossTerm(float velocity);
 
 /// Moving mass of a segment's loads: the whole weight of every load (the carried percentage is
 /// not applied), divided by 386 in English units (lb-s^2/in), unchanged in Metric (kg).

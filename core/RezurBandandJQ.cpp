@@ -115,8 +115,10 @@ double GravityTerm(double weight) {
     return 0;
 }
 
+/// `indexed`: the rows of the actuator's shock family (IndexedShockRows), nullptr to scan the
+/// whole list for them.
 void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const InchSegment& seg,
-                     const UserUnits& out) {
+                     const UserUnits& out, const std::vector<int>* indexed) {
     if (seg.s.MaxVelocity == 0) return;  // a dwell keeps the values of the segment before
     res.ShockSelected = QStringLiteral("None");
     const double p = seg.s.PortPressure;
@@ -126,11 +128,11 @@ void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const Inch
     const double f = 0.7854 * static_cast<double>(res.Bore) * res.Bore * p + GravityTerm(weight);
     if (row.NoRigidShockMount == 1 && row.NoAdjShockMount == 1) return;
 
-    res.ShockSelected = Failed;
-    // The family's rows in list order: from the run's index, or by a scan of the whole list.
-    const std::vector<int>* indexed = IndexedShockRows(row.ShockFamily);
+    // The family's rows in list order, up to the first that fits; the values are that row's, or
+    // the family's last row's when none fits.
+    int chosen = -1;
     const int rows = indexed ? static_cast<int>(indexed->size()) : ShockCount + 1;
-    for (int n = 0; n < rows && res.ShockSelected == Failed; ++n) {
+    for (int n = 0; n < rows && chosen < 0; ++n) {
         const int k = indexed ? (*indexed)[static_cast<std::size_t>(n)] : n;
         const ShockEntry& shock = ShockList.at(static_cast<std::size_t>(k));
         if (shock.Family != row.ShockFamily) continue;
@@ -144,7 +146,7 @@ void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const Inch
         const bool fits = judged && shock.Col12 < v && v < shock.Col11 && shock.Col6 <= et &&
                           et <= shock.Col5 && eh <= shock.Col7 && f <= shock.Col8 &&
                           shock.Col10 < we && we < shock.Col9;
-        res.ShockSelected = fits ? ShockName(k) : Failed;
+        if (fits) chosen = k;
 
         res.ShockData[0] = shock.Col8;
         res.Decel = judged ? static_cast<float>((fs - f) / we * MassDivisor / 12) : 0.0f;
@@ -155,6 +157,7 @@ void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const Inch
         res.ShockData[1] = static_cast<float>(row.NoRigidShockMount);
         res.ShockData[2] = static_cast<float>(row.NoAdjShockMount);
     }
+    res.ShockSelected = chosen >= 0 ? ShockName(chosen) : Failed;
 }
 
 // ---- carrier distance and ratings -----------------------------------------------------------
@@ -266,13 +269,17 @@ struct LoadSums {
     std::vector<double> cushionY;
 };
 
+/// What the profile gives every candidate alike, worked out by the first candidate test of a
+/// run: each segment in inch-pound units after its move's kinematics, with the acceleration its
+/// tests see, its load sums and the velocities of its pressure-loss terms; and the motion table.
+struct ProfilePlan;
+
 }  // namespace
 
 struct CandidateRun::Shared {
     QHash<QString, std::vector<int>> shocks;  // rows of ShockList by family
     std::vector<QString> shockNames;          // by row of ShockList
-    std::vector<LoadSums> segments;           // by segment index
-    std::vector<bool> summed;                 // whether segments[i] holds sums
+    std::unique_ptr<ProfilePlan> plan;        // made by the run's first candidate test
 };
 
 namespace {
@@ -355,29 +362,73 @@ void SumLoads(const InchSegment& seg, float accel, LoadSums& sums) {
     for (int k = 0; k < 3; ++k) sums.forces[k] = static_cast<float>(std::fabs(f[k]));
 }
 
-/// The load sums of segment `index` at `accel`: the run's, worked out once for every candidate
-/// (again only when the acceleration differs), or worked out into `own` outside a run.
-const LoadSums& SegmentSums(int index, const InchSegment& seg, float accel, LoadSums& own) {
-    if (!ActiveRun) {
-        SumLoads(seg, accel, own);
-        return own;
+/// The failure texts of the load tests, held as the values they show until the result is read:
+/// a later segment's failure of a test replaces the text of an earlier one, so only the last is
+/// ever written out.
+struct PendingTexts {
+    struct Comparison {
+        bool due = false;
+        float value = 0;   // in the user's units
+        float rating = 0;  // in the user's units
+    };
+    std::array<Comparison, 3> force;   // by axis, as Force: Y (1) and Z (2)
+    std::array<Comparison, 3> moment;  // by axis, as Moment: X, Y, Z
+    int factorKind = 0;  // 0 none, 1 load, 2 moment, 3 load and moment combination factor
+    double factor = 0;
+    float limit = 0;  // the load factor limit, for kind 3
+};
+
+/// Writes the texts `pending` holds into res and clears it.
+void WritePendingTexts(SizingResult& res, PendingTexts& pending) {
+    // "Failed. Load in Z is greater than Actuator Specs. 12.0 lbf > 10.0 lbf"; the moment texts
+    // have two blanks after each full stop.
+    const auto write = [](QString& text, PendingTexts::Comparison& c, const QString& what,
+                          char axis, const QString& gap, const QString& unit) {
+        if (!c.due) return;
+        const auto shown = [&unit](float value) {
+            return FormatNumber(value, QStringLiteral("0.0 ")) + unit;
+        };
+        text = QStringLiteral("Failed.") + gap + what + QLatin1Char(axis) +
+               QStringLiteral(" is greater than Actuator Specs.") + gap + shown(c.value) +
+               QStringLiteral(" > ") + shown(c.rating);
+        c.due = false;
+    };
+    const QString one = QStringLiteral(" ");
+    const QString two = QStringLiteral("  ");
+    const char axes[3] = {'X', 'Y', 'Z'};
+    for (std::size_t k = 1; k < 3; ++k) {
+        write(res.Force[k], pending.force[k], QStringLiteral("Load in "), axes[k], one,
+              Units.ForceUnit);
     }
-    const auto i = static_cast<std::size_t>(index);
-    if (ActiveRun->segments.size() <= i) {
-        ActiveRun->segments.resize(i + 1);
-        ActiveRun->summed.resize(i + 1, false);
+    for (std::size_t k = 0; k < 3; ++k) {
+        write(res.Moment[k], pending.moment[k], QStringLiteral("Moment in "), axes[k], two,
+              Units.MomentUnit);
     }
-    LoadSums& sums = ActiveRun->segments[i];
-    if (!ActiveRun->summed[i] ||
-        std::bit_cast<std::uint32_t>(sums.accel) != std::bit_cast<std::uint32_t>(accel)) {
-        SumLoads(seg, accel, sums);
-        ActiveRun->summed[i] = true;
+    switch (pending.factorKind) {
+        case 1:
+            res.LoadFactorMessage = QStringLiteral("Failed Load Combination Factor  ") +
+                                    FormatNumber(pending.factor, QStringLiteral("0.0#")) +
+                                    QStringLiteral(" > 1");
+            break;
+        case 2:
+            res.LoadFactorMessage = QStringLiteral("Failed Moment Combination Factor  ") +
+                                    FormatNumber(pending.factor, QStringLiteral("0.0#")) +
+                                    QStringLiteral(" > 1");
+            break;
+        case 3:
+            res.LoadFactorMessage = QStringLiteral("Failed Load and Moment Combination Factor  ") +
+                                    FormatNumber(pending.factor, QStringLiteral("0.0#")) +
+                                    QStringLiteral(" > ") + NumberText(pending.limit);
+            break;
+        default:
+            break;
     }
-    return sums;
+    pending.factorKind = 0;
 }
 
 SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ratings& r,
-                       const InchSegment& seg, const LoadSums& sums, const UserUnits& out) {
+                       const InchSegment& seg, const LoadSums& sums, const UserUnits& out,
+                       PendingTexts& texts) {
     const ProfileSegment& s = seg.s;
 
     // Stopping force on the cushion; no cushion, or a cushion of no length, takes none.
@@ -407,32 +458,19 @@ SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ra
     }
 
     // Single load and moment tests; the texts show the values in the user's units.
-    const auto shown = [](float value, const QString& unit) {
-        return FormatNumber(value, QStringLiteral("0.0 ")) + unit;
-    };
-    const QString& fu = Units.ForceUnit;
-    const QString& mu = Units.MomentUnit;
     if (found.forces[2] > r.Fz) {
         res.Passed = false;
-        res.Force[2] = QStringLiteral("Failed. Load in Z is greater than Actuator Specs. ") +
-                       shown(res.ForceValues[2], fu) + QStringLiteral(" > ") +
-                       shown(res.ActuatorValues[4], fu);
+        texts.force[2] = {true, res.ForceValues[2], res.ActuatorValues[4]};
     }
     if (found.forces[1] > r.Fy) {
         res.Passed = false;
-        res.Force[1] = QStringLiteral("Failed. Load in Y is greater than Actuator Specs. ") +
-                       shown(res.ForceValues[1], fu) + QStringLiteral(" > ") +
-                       shown(res.ActuatorValues[3], fu);
+        texts.force[1] = {true, res.ForceValues[1], res.ActuatorValues[3]};
     }
     const std::array<float, 3> momentRatings{r.Mx, r.My, r.Mz};
-    const char axes[3] = {'X', 'Y', 'Z'};
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
         if (found.moments[k] > momentRatings[k]) {
             res.Passed = false;
-            res.Moment[k] = QStringLiteral("Failed.  Moment in ") + QLatin1Char(axes[k]) +
-                            QStringLiteral(" is greater than Actuator Specs.  ") +
-                            shown(res.MomentValues[k], mu) + QStringLiteral(" > ") +
-                            shown(res.ActuatorValues[k], mu);
+            texts.moment[k] = {true, res.MomentValues[k], res.ActuatorValues[k]};
             if (k > 0) res.ShockMountError = Failed;
         }
     }
@@ -451,23 +489,21 @@ SegmentLoads LoadSteps(SizingResult& res, const CatalogueActuator& row, const Ra
     };
     found.lcf = term(found.forces[2], r.Fz) + term(found.forces[1], r.Fy);
     if (found.lcf > 1) {
-        res.LoadFactorMessage = QStringLiteral("Failed Load Combination Factor  ") +
-                                FormatNumber(found.lcf, QStringLiteral("0.0#")) +
-                                QStringLiteral(" > 1");
+        texts.factorKind = 1;
+        texts.factor = found.lcf;
         res.Passed = false;
     }
     found.mcf =
         term(found.moments[2], r.Mz) + term(found.moments[1], r.My) + term(found.moments[0], r.Mx);
     if (found.mcf > 1) {
-        res.LoadFactorMessage = QStringLiteral("Failed Moment Combination Factor  ") +
-                                FormatNumber(found.mcf, QStringLiteral("0.0#")) +
-                                QStringLiteral(" > 1");
+        texts.factorKind = 2;
+        texts.factor = found.mcf;
         res.Passed = false;
     }
     if (found.lcf + found.mcf > res.LoadFactor) {
-        res.LoadFactorMessage = QStringLiteral("Failed Load and Moment Combination Factor  ") +
-                                FormatNumber(found.lcf + found.mcf, QStringLiteral("0.0#")) +
-                                QStringLiteral(" > ") + NumberText(res.LoadFactor);
+        texts.factorKind = 3;
+        texts.factor = found.lcf + found.mcf;
+        texts.limit = res.LoadFactor;
         res.Passed = false;
     }
     return found;
@@ -521,10 +557,10 @@ struct NetForce {
     bool accelChecked = false;  // false: nothing moves at all, amax is undefined
 };
 
+/// `loss`: the pressure lost in the ports at the running peak velocity, psi.
 NetForce ForceFromPressure(SizingResult& res, const CatalogueActuator& row, const InchSegment& seg,
-                           double area, double friction, float peak) {
+                           double area, double friction, float loss) {
     const ProfileSegment& s = seg.s;
-    const float loss = PressureLoss(peak, res.Bore);
     const double weight = static_cast<double>(seg.mass) * GravityIn;
     res.ForceAvailable[0] = static_cast<float>((0.85 * s.PortPressure - loss) * area);
     NetForce f;
@@ -583,18 +619,37 @@ double AddMoveRows(CandidateCurve& curve, const MoveKinematics& move, float test
     return time;
 }
 
-}  // namespace
+/// One segment of a ProfilePlan.
+struct PlannedSegment {
+    InchSegment work;           // MaxVelocity: the move's computed peak, or a single's faster end
+    bool invalid = false;       // the move gives "Not a Valid profile"
+    float accel = 0;            // in/s^2: the acceleration its tests see
+    float tested = 0;           // in/s: the velocity it is tested at, capped at the limit
+    float peakBefore = 0;       // in/s: the running peak velocity when its pressure is tested
+    double peakLossTerm = 0;    // VelocityLossTerm(peakBefore)
+    double testedLossTerm = 0;  // VelocityLossTerm(tested)
+    LoadSums sums;              // at accel
+};
 
-// ---- the candidate test -----------------------------------------------------------------------
+struct ProfilePlan {
+    bool metric = false;
+    float startPeak = 0;  // the peak velocity floor the plan started from, in/s
+    std::vector<PlannedSegment> segments;
+    CandidateCurve curve;  // the motion table
+    double total = 0;      // its running time, s
+};
 
-void TestCandidate(int CatIndex, int Carrier) {
-    SizingResult& res = ResultBeingBuilt();
-    const CatalogueActuator& row = CatalogueRow(CatIndex);
-    const bool metric = IsMetric();
+/// Works out what the profile gives every candidate alike, starting from the peak velocity floor
+/// `startPeak` (in/s), and writes the computed values of its moves back into Segments.
+void PlanProfile(ProfilePlan& plan, bool metric, float startPeak) {
     const UserUnits out{metric};
+    plan.metric = metric;
+    plan.startPeak = startPeak;
+    plan.segments.assign(static_cast<std::size_t>(std::max(LastSegment + 1, 0)), {});
+    plan.total = 0;
 
-    ResizeToLast(CandidateCurves, CatIndex);
-    CandidateCurve curve;
+    CandidateCurve& curve = plan.curve;
+    curve = CandidateCurve{};
     // Room for the whole table at once: up to three rows a move, one a dwell, and row 0.
     const auto rows = static_cast<std::size_t>(3 * (LastSegment + 1) + 1);
     curve.Time.reserve(rows);
@@ -603,38 +658,16 @@ void TestCandidate(int CatIndex, int Carrier) {
     curve.Position.reserve(rows);
     curve.ResizeRows(0);
     curve.Segment[0] = -1;
-    res.CatalogueIndex = CatIndex;
 
-    CarrierDistanceTest(res, row, Carrier, metric);
-    const Ratings ratings = CarrierRatings(res, row, Carrier, metric);
-
-    const double area = Pi * (res.Bore / 2.0) * (res.Bore / 2.0);  // in^2
-    const double friction = BreakawayPressure(row, Carrier) * area;
     // The acceleration and deceleration of the latest move: a dwell or a piece keeps them.
     float accel = 0;
     float decel = 0;
-    // Running peak velocity, in/s; InitResult's 1.0 is its floor in both unit systems. The
-    // result's PeakVelocity is in the user's unit: the floor as well (25.4 mm/s), and each
-    // value a move raises it to.
-    float peak = res.PeakVelocity;
-    res.PeakVelocity = out.Length(peak);
-    // Air consumption so far, scfm.
-    float sweep =
-        metric ? static_cast<float>(res.SweepVolume / (CubicInPerCubicFt * CubicCmPerCubicIn))
-               : res.SweepVolume;
-    float transverse = 0;  // largest transverse load of the profile, lbf
-    double total = 0;      // running time of the motion table, s
-    double best = -1.0;    // largest load plus moment factor so far
-    int critical = -1;
-
-    InchSegment work;
+    float peak = startPeak;
     float startVelocity = 0;  // in/s: the final velocity of the segment before, 0 for the first
-    LoadSums ownSums;
     for (int seg = 0; seg <= LastSegment; ++seg) {
-        ToInch(Segments.at(static_cast<std::size_t>(seg)), metric, work);
-        ProfileSegment& s = work.s;
-
-        const NetForce force = ForceFromPressure(res, row, work, area, friction, peak);
+        PlannedSegment& planned = plan.segments[static_cast<std::size_t>(seg)];
+        ToInch(Segments.at(static_cast<std::size_t>(seg)), metric, planned.work);
+        ProfileSegment& s = planned.work.s;
 
         // Kinematics of a move, written back in the user's units.
         MoveKinematics move;
@@ -651,16 +684,12 @@ void TestCandidate(int CatIndex, int Carrier) {
                 } else {
                     user.MoveTime = static_cast<float>(move.MoveTime);
                 }
-                if (AccelShorterThanStop(move)) {
-                    res.Passed = false;
-                    res.ProfileError = NotValidProfile;
-                }
+                planned.invalid = AccelShorterThanStop(move);
             } else {
                 s.MaxVelocity = 0;
                 accel = 0;
                 decel = 0;
-                res.Passed = false;
-                res.ProfileError = NotValidProfile;
+                planned.invalid = true;
             }
         } else {
             // A dwell, or a piece of a broken-apart motion, tested as the part of its motion it
@@ -671,18 +700,10 @@ void TestCandidate(int CatIndex, int Carrier) {
             s.MaxVelocity = std::fabs(s.FinalVelocity) >= std::fabs(startVelocity) ? s.FinalVelocity
                                                                                    : startVelocity;
         }
-
-        // The acceleration check compares magnitudes: reverse moves accelerate negatively.
-        if (force.net < 0 || (force.accelChecked && 0.7 * std::fabs(accel) > force.amax)) {
-            res.Passed = false;
-            res.Pressure = PressureFailed;
-        }
-
-        CushionEnergyOf(res, work);
-        ShockAbsorberOf(res, row, work, out);
-        const SegmentLoads loads =
-            LoadSteps(res, row, ratings, work, SegmentSums(seg, work, accel, ownSums), out);
-        transverse = std::max({transverse, loads.forces[1], loads.forces[2]});
+        planned.accel = accel;
+        planned.peakBefore = peak;
+        planned.peakLossTerm = VelocityLossTerm(peak);
+        SumLoads(planned.work, accel, planned.sums);
 
         // Rows of the motion table, and the velocity tested: capped at the limit, sign kept. A
         // dwell or a piece is rowed with its own time, end velocity and distance.
@@ -693,23 +714,107 @@ void TestCandidate(int CatIndex, int Carrier) {
         if (s.IsMotion) {
             if (move.Valid) {
                 tested = capped(s.MaxVelocity);
-                total += AddMoveRows(curve, move, tested, s.MoveDistance, decel, out, seg);
+                plan.total += AddMoveRows(curve, move, tested, s.MoveDistance, decel, out, seg);
             }
         } else {
             tested = capped(s.FinalVelocity);
-            total +=
+            plan.total +=
                 AddRow(curve, s.MoveTime, out.Length(tested), out.Length(s.SegmentDistance), seg);
         }
+        planned.tested = tested;
+        planned.testedLossTerm = VelocityLossTerm(tested);
+        if (tested > peak) peak = tested;
+        startVelocity = s.FinalVelocity;
+    }
+}
+
+/// The plan of the profile for a candidate whose peak velocity starts at `startPeak`: the run's,
+/// made by its first candidate test, or one made into `own` outside a run.
+const ProfilePlan& PlanFor(bool metric, float startPeak, ProfilePlan& own) {
+    if (!ActiveRun) {
+        PlanProfile(own, metric, startPeak);
+        return own;
+    }
+    std::unique_ptr<ProfilePlan>& plan = ActiveRun->plan;
+    if (!plan || plan->metric != metric ||
+        std::bit_cast<std::uint32_t>(plan->startPeak) != std::bit_cast<std::uint32_t>(startPeak)) {
+        if (!plan) plan = std::make_unique<ProfilePlan>();
+        PlanProfile(*plan, metric, startPeak);
+    }
+    return *plan;
+}
+
+}  // namespace
+
+// ---- the candidate test -----------------------------------------------------------------------
+
+void TestCandidate(int CatIndex, int Carrier) {
+    SizingResult& res = ResultBeingBuilt();
+    const CatalogueActuator& row = CatalogueRow(CatIndex);
+    const bool metric = IsMetric();
+    const UserUnits out{metric};
+
+    ResizeToLast(CandidateCurves, CatIndex);
+    res.CatalogueIndex = CatIndex;
+
+    CarrierDistanceTest(res, row, Carrier, metric);
+    const Ratings ratings = CarrierRatings(res, row, Carrier, metric);
+
+    const double area = Pi * (res.Bore / 2.0) * (res.Bore / 2.0);  // in^2
+    const double friction = BreakawayPressure(row, Carrier) * area;
+    const double lossCoefficient = BoreLossCoefficient(res.Bore);
+    const std::vector<int>* shockRows = IndexedShockRows(row.ShockFamily);
+    // Running peak velocity, in/s; InitResult's 1.0 is its floor in both unit systems. The
+    // result's PeakVelocity is in the user's unit: the floor as well (25.4 mm/s), and each
+    // value a move raises it to.
+    float peak = res.PeakVelocity;
+    ProfilePlan ownPlan;
+    const ProfilePlan& plan = PlanFor(metric, peak, ownPlan);
+    res.PeakVelocity = out.Length(peak);
+    // Air consumption so far, scfm.
+    float sweep =
+        metric ? static_cast<float>(res.SweepVolume / (CubicInPerCubicFt * CubicCmPerCubicIn))
+               : res.SweepVolume;
+    float transverse = 0;  // largest transverse load of the profile, lbf
+    double best = -1.0;    // largest load plus moment factor so far
+    int critical = -1;
+    PendingTexts texts;
+
+    for (int seg = 0; seg <= LastSegment; ++seg) {
+        const PlannedSegment& planned = plan.segments[static_cast<std::size_t>(seg)];
+        const InchSegment& work = planned.work;
+        const ProfileSegment& s = work.s;
+
+        const NetForce force =
+            ForceFromPressure(res, row, work, area, friction,
+                              static_cast<float>(lossCoefficient * planned.peakLossTerm));
+        if (planned.invalid) {
+            res.Passed = false;
+            res.ProfileError = NotValidProfile;
+        }
+
+        // The acceleration check compares magnitudes: reverse moves accelerate negatively.
+        if (force.net < 0 || (force.accelChecked && 0.7 * std::fabs(planned.accel) > force.amax)) {
+            res.Passed = false;
+            res.Pressure = PressureFailed;
+        }
+
+        CushionEnergyOf(res, work);
+        ShockAbsorberOf(res, row, work, out, shockRows);
+        const SegmentLoads loads = LoadSteps(res, row, ratings, work, planned.sums, out, texts);
+        transverse = std::max({transverse, loads.forces[1], loads.forces[2]});
+
+        const float tested = planned.tested;
         if (tested > peak) {
             peak = tested;
             res.PeakVelocity = out.Length(tested);
         }
-        startVelocity = s.FinalVelocity;
 
         // Air consumption: the largest of the segments, scfm (English) or sccm (Metric).
         const double flow = area * tested * 60;  // in^3/min
         if (flow / CubicInPerCubicFt > sweep) {
-            const double factor = (s.PortPressure + 14.7 - PressureLoss(tested, res.Bore)) / 14.7;
+            const float loss = static_cast<float>(lossCoefficient * planned.testedLossTerm);
+            const double factor = (s.PortPressure + 14.7 - loss) / 14.7;
             sweep = static_cast<float>(flow / CubicInPerCubicFt * factor);
             res.SweepVolume =
                 metric ? static_cast<float>(flow * CubicCmPerCubicIn * factor) : sweep;
@@ -719,10 +824,12 @@ void TestCandidate(int CatIndex, int Carrier) {
         if (loads.lcf + loads.mcf > best) {
             AppData.CriticalSegment = seg;
             critical = seg;
+            WritePendingTexts(res, texts);
             CurrentResult = res;
             best = loads.lcf + loads.mcf;
         }
     }
+    WritePendingTexts(res, texts);
 
     if (LastSegment >= 0) {
         if (critical != LastSegment) {
@@ -733,9 +840,9 @@ void TestCandidate(int CatIndex, int Carrier) {
         CalcSupports(CatIndex, transverse);
     }
     res.CriticalSegment = critical;
-    CandidateCurves.at(static_cast<std::size_t>(CatIndex)) = curve;
-    res.Curve = std::move(curve);
-    res.CycleTime = static_cast<float>(Round(total, 1));
+    CandidateCurves.at(static_cast<std::size_t>(CatIndex)) = plan.curve;
+    res.Curve = plan.curve;
+    res.CycleTime = static_cast<float>(Round(plan.total, 1));
 }
 
 CandidateRun::CandidateRun() : m_shared(std::make_unique<Shared>()) {
@@ -760,8 +867,10 @@ void CalcCushionEnergy(int Seg) {
 
 void SizeShockAbsorber(int CatIndex, int Seg) {
     const bool metric = IsMetric();
-    ShockAbsorberOf(ResultBeingBuilt(), CatalogueRow(CatIndex),
-                    ToInch(Segments.at(static_cast<std::size_t>(Seg)), metric), UserUnits{metric});
+    const CatalogueActuator& row = CatalogueRow(CatIndex);
+    ShockAbsorberOf(ResultBeingBuilt(), row,
+                    ToInch(Segments.at(static_cast<std::size_t>(Seg)), metric), UserUnits{metric},
+                    IndexedShockRows(row.ShockFamily));
 }
 
 void CalcSupports(int CatIndex, float TransverseLoad) {

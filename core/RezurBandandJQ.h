@@ -18,10 +18,12 @@
 namespace veldrin {
 
 /// Lets the candidate tests of one sizing run share what does not depend on the candidate: the
-/// rows of ShockList indexed by shock family, and each segment's load sums. The sizing run holds
-/// one from its catalogue load to its end; without one each test works everything out itself.
-/// While one is held, ShockList and the loads of the segments must not change. The results are
-/// the same either way.
+/// rows of ShockList indexed by shock family, and the profile as the first test of the run works
+/// it out (each segment's kinematics, acceleration and load sums, the velocities of its pressure
+/// losses, and the motion table). The sizing run holds one from its catalogue load to its end;
+/// without one each test works everything out itself. While one is held, ShockList, the profile
+/// (Segments, LastSegment), AppData and the unit system must not change, other than by the tests
+/// themselves. The results are the same either way.
 class CandidateRun final {
 public:
     CandidateRun();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "core/NumberText.h"
 #include "core/PneumaticData.h"
 #include "core/RezurBandandJQ.h"
+#include "core/SizeActuators.h"
 #include "core/State.h"
 #include "tests/core/ProfileBuilders.h"
 
@@ -224,6 +226,80 @@ TEST_F(SampleCatalogueTest, TheShockIndexOfARunPicksWhatTheScanPicks) {
     }
     // Real picks among them, not only "None" and "Failed".
     EXPECT_GT(picked.size(), 4u);
+}
+
+// A sizing run works the profile out once, in its first candidate test, for all its candidates:
+// every actuator of the sample with every carrier, tested in one run, gets what it gets tested
+// alone, and the profile's computed values are written back the same, in both unit systems.
+TEST_F(SampleCatalogueTest, ARunTestsEveryCandidateAsItIsTestedAlone) {
+    LoadAllSeries();
+    for (const char* units : {"English", "Metric"}) {
+        SCOPED_TRACE(units);
+        Settings.UnitSystem = QString::fromLatin1(units);
+        SetUnitLabels();
+        const bool metric = Settings.UnitSystem == QLatin1String("Metric");
+        const float in = metric ? 25.4f : 1.0f;        // a length of 1 in
+        const float lb = metric ? 0.45359f : 1.0f;     // a weight of 1 lb
+        const float pressure = metric ? 5.5f : 80.0f;  // bar or psi
+        AppData.Orientation = 4;
+        AppData.InclineAngle = 20;
+        AppData.CyclesPerHour = 300;
+        AppData.Stroke = 30 * in;
+        const std::vector<LoadElement> loads = {fixture::Load(4 * lb, 1 * in, 2 * in, 3 * in, 80),
+                                                fixture::Force(2, 1, 1, 0, 1 * in, 1 * in)};
+        std::vector<ProfileSegment> profile = {
+            fixture::MoveByTime(10 * in, 1, pressure),
+            fixture::Dwell(0.5f, pressure),
+            fixture::MoveBySpeed(-8 * in, 20 * in, pressure, 0),
+            fixture::MoveByTime(6 * in, 0.9f, pressure, 2, 0.2f),
+            fixture::MoveBySpeed(-4 * in, 25 * in, pressure, 2, 1 * in),
+            fixture::Piece(0.4f, 15 * in, 3 * in, 40 * in),
+            fixture::Piece(0.2f, 10 * in, 3 * in),
+        };
+        // In Metric also a move too short to be one: the profile is not valid.
+        if (metric) profile.push_back(fixture::MoveByTime(3 * in, 0.005f, pressure));
+        for (ProfileSegment& s : profile) {
+            s = fixture::With(s, loads);
+            s.PortPressure = pressure;
+        }
+
+        const auto tested = [](int row, int carrier) {
+            Results.assign(1, SizingResult{});
+            ResultCount = 0;
+            InitResult();
+            DescribeCandidate(row, carrier);
+            TestCandidate(row, carrier);
+            return std::make_pair(Results[0], CandidateCurves.at(std::size_t(row)));
+        };
+        Segments = profile;
+        LastSegment = static_cast<int>(Segments.size()) - 1;
+        std::vector<std::pair<SizingResult, CandidateCurve>> alone;
+        for (int row = 0; row <= CatalogueCount; ++row) {
+            for (int carrier = 0; carrier < 5; ++carrier) alone.push_back(tested(row, carrier));
+        }
+        const std::vector<ProfileSegment> writtenBack = Segments;
+
+        Segments = profile;
+        const CandidateRun run;
+        std::size_t i = 0;
+        for (int row = 0; row <= CatalogueCount; ++row) {
+            for (int carrier = 0; carrier < 5; ++carrier) {
+                EXPECT_EQ(tested(row, carrier), alone[i++])
+                    << Catalogue[std::size_t(row)].Model.toStdString() << " carrier " << carrier;
+            }
+        }
+        EXPECT_EQ(Segments, writtenBack);
+        // Passes and failures of the load tests among them; in Metric none passes.
+        const auto count = [&alone](auto is) {
+            return std::count_if(alone.begin(), alone.end(),
+                                 [&](const auto& r) { return is(r.first); });
+        };
+        EXPECT_EQ(count([](const SizingResult& r) { return r.Passed; }) > 0, !metric);
+        EXPECT_GT(count([](const SizingResult& r) {
+                      return r.LoadFactorMessage.startsWith(QLatin1String("Failed"));
+                  }),
+                  0);
+    }
 }
 
 // Each stored query of the three files is a single reading statement that runs.
