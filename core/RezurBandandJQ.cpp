@@ -259,7 +259,6 @@ struct SegmentLoads {
 /// The sums over a segment's load elements that do not depend on the candidate, worked out at
 /// the acceleration of the latest move.
 struct LoadSums {
-    float accel = 0;
     std::array<double, 3> msum{};  // moments of the loads and forces with the inertia: lbf-in
     std::array<float, 3> forces{};
     std::array<float, 3> moments{};
@@ -302,7 +301,6 @@ QString ShockName(int k) {
 void SumLoads(const InchSegment& seg, float accel, LoadSums& sums) {
     const ProfileSegment& s = seg.s;
     const int orientation = AppData.Orientation;
-    sums.accel = accel;
     sums.cushionZ.clear();
     sums.cushionY.clear();
 
@@ -625,8 +623,7 @@ struct PlannedSegment {
     bool invalid = false;       // the move gives "Not a Valid profile"
     float accel = 0;            // in/s^2: the acceleration its tests see
     float tested = 0;           // in/s: the velocity it is tested at, capped at the limit
-    float peakBefore = 0;       // in/s: the running peak velocity when its pressure is tested
-    double peakLossTerm = 0;    // VelocityLossTerm(peakBefore)
+    double peakLossTerm = 0;    // VelocityLossTerm of the running peak velocity before it
     double testedLossTerm = 0;  // VelocityLossTerm(tested)
     LoadSums sums;              // at accel
 };
@@ -701,7 +698,6 @@ void PlanProfile(ProfilePlan& plan, bool metric, float startPeak) {
                                                                                    : startVelocity;
         }
         planned.accel = accel;
-        planned.peakBefore = peak;
         planned.peakLossTerm = VelocityLossTerm(peak);
         SumLoads(planned.work, accel, planned.sums);
 
