@@ -402,24 +402,14 @@ void WritePendingTexts(SizingResult& res, PendingTexts& pending) {
         write(res.Moment[k], pending.moment[k], QStringLiteral("Moment in "), axes[k], two,
               Units.MomentUnit);
     }
-    switch (pending.factorKind) {
-        case 1:
-            res.LoadFactorMessage = QStringLiteral("Failed Load Combination Factor  ") +
-                                    FormatNumber(pending.factor, QStringLiteral("0.0#")) +
-                                    QStringLiteral(" > 1");
-            break;
-        case 2:
-            res.LoadFactorMessage = QStringLiteral("Failed Moment Combination Factor  ") +
-                                    FormatNumber(pending.factor, QStringLiteral("0.0#")) +
-                                    QStringLiteral(" > 1");
-            break;
-        case 3:
-            res.LoadFactorMessage = QStringLiteral("Failed Load and Moment Combination Factor  ") +
-                                    FormatNumber(pending.factor, QStringLiteral("0.0#")) +
-                                    QStringLiteral(" > ") + NumberText(pending.limit);
-            break;
-        default:
-            break;
+    static const char* const factorTexts[] = {"", "Failed Load Combination Factor  ",
+                                              "Failed Moment Combination Factor  ",
+                                              "Failed Load and Moment Combination Factor  "};
+    if (pending.factorKind != 0) {
+        res.LoadFactorMessage =
+            QLatin1String(factorTexts[pending.factorKind]) +
+            FormatNumber(pending.factor, QStringLiteral("0.0#")) + QStringLiteral(" > ") +
+            (pending.factorKind == 3 ? NumberText(pending.limit) : QStringLiteral("1"));
     }
     pending.factorKind = 0;
 }
