@@ -310,7 +310,9 @@ private:
 /// Opens the page of the stored step through the main window's Program Flow.
 // The steps a stored WizardStep reopens are the orientation, profile and sizing steps; any other
 // step reopens the results page, marked so that it sizes again and keeps the stored selection
-// (current layout), or opens nothing and marks the step (older layout).
+// (current layout), or marked as an older file, which sizes again with no row chosen. Opening no
+// page would leave the page shown with the previous application on it, its commands acting on
+// the one just opened.
 void OpenStoredStep(bool currentLayout) {
     switch (AppData.WizardStep) {
         case OrientationStep:
@@ -328,6 +330,7 @@ void OpenStoredStep(bool currentLayout) {
                 MainWindow().mnuSizing_Click();
             } else {
                 AppData.WizardStep = OlderFileMarker;
+                MainWindow().mnuSizing_Click();
             }
             break;
     }

@@ -77,7 +77,7 @@ bool ParseDateTime(QStringView s, QDateTime& result) {
         result = QDateTime();
         return true;
     }
-    result = QDateTime(date, time);
+    result = LocalDateTime(date, time);
     return result.isValid();
 }
 

@@ -1,5 +1,8 @@
 #include "core/NumberText.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
@@ -299,9 +302,17 @@ std::string ReadLeadingText(const QString& text, int& consumed, bool& any) {
     return s;
 }
 
+/// The C library reads a number by the machine's language setting, which the application object
+/// adopts: with a comma as its decimal separator "12.5" would read as 12. The texts read here
+/// always have a point, so they are read in the neutral setting.
+locale_t NeutralNumbers() {
+    static const locale_t neutral = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return neutral;
+}
+
 double ReadLeading(const QString& text, int& consumed, bool& any) {
     const std::string s = ReadLeadingText(text, consumed, any);
-    return any ? std::strtod(s.c_str(), nullptr) : 0.0;
+    return any ? strtod_l(s.c_str(), nullptr, NeutralNumbers()) : 0.0;
 }
 
 }  // namespace
@@ -330,10 +341,22 @@ bool ParseNumber(const QString& text, float& value) {
     if (!any || !text.mid(consumed).trimmed().isEmpty()) return false;
     // Rounded once, straight from the decimal text: going through a double first would round
     // twice, and a few singles would not read back from their RoundTripText.
-    const float v = std::strtof(s.c_str(), nullptr);
+    const float v = strtof_l(s.c_str(), nullptr, NeutralNumbers());
     if (!std::isfinite(v)) return false;
     value = v;
     return true;
+}
+
+QDateTime LocalDateTime(const QDate& date, const QTime& time) {
+    QDateTime local(date, time);
+    if (local.isValid() || !date.isValid() || !time.isValid()) return local;
+    // A time the clock skips when it is put forward: the moment that time names at the offset
+    // before the change, as the clock shows it after the change (02:30 becomes 03:30).
+    const qint64 asUtc = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    constexpr qint64 DayMs = 24 * 3600 * 1000;
+    const int offsetBefore =
+        QDateTime::fromMSecsSinceEpoch(asUtc - DayMs, Qt::LocalTime).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(asUtc - qint64{offsetBefore} * 1000, Qt::LocalTime);
 }
 
 QString GeneralDateText(const QDateTime& when) {

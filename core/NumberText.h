@@ -44,6 +44,11 @@ bool ParseNumber(const QString& text, double& value);
 /// The same for a single, rounded once from the text: every RoundTripText reads back exactly.
 bool ParseNumber(const QString& text, float& value);
 
+/// The local date-time of a date and a time of day. A time that the local clock skips when it is
+/// put forward gives the moment it stands for, shown as the clock shows it after the change, so
+/// that every date and time of day names a valid moment.
+QDateTime LocalDateTime(const QDate& date, const QTime& time);
+
 /// A date and time in the desktop's general date form: its short date, a blank and its time with
 /// the seconds (no time zone), e.g. "3/14/24 2:05:09 PM".
 QString GeneralDateText(const QDateTime& when);

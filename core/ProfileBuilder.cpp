@@ -140,18 +140,24 @@ private:
     float m_largestAccel = 0;
 };
 
+MoveKinematics KinematicsOf(const ProfileSegment& s) {
+    return ComputeMoveKinematics(
+        {s.ByTime, s.Method, s.MoveDistance, s.MoveTime, s.MaxVelocity, s.AccDecOrConstDist});
+}
+
+bool IsRefused(const MoveKinematics& k) { return !k.Valid || AccelShorterThanStop(k); }
+
 /// The rows of motion segment `seg`, which starts at `v0`.
 void AddMotion(TableBuilder& table, int seg, float v0) {
     ProfileSegment& s = Segments[static_cast<std::size_t>(seg)];
-    const MoveKinematics k = ComputeMoveKinematics(
-        {s.ByTime, s.Method, s.MoveDistance, s.MoveTime, s.MaxVelocity, s.AccDecOrConstDist});
+    const MoveKinematics k = KinematicsOf(s);
     s.Accel = static_cast<float>(std::fabs(k.Accel));
     if (k.Valid && !s.ByTime) s.MaxVelocity = static_cast<float>(k.Velocity);
 
     // A motion that makes no move stays at its start velocity, for no time and no distance. One
     // that accelerates for less than its stop keeps its rows, marked: the sizing refuses it.
     const float v = k.Valid ? static_cast<float>(k.Velocity) : v0;
-    const bool marked = !k.Valid || AccelShorterThanStop(k);
+    const bool marked = IsRefused(k);
     table.AddRow(seg, k.AccelTime, k.AccelDistance, v, s.Accel, true, marked);
     if (k.ConstTime > 0) table.AddRow(seg, k.ConstTime, k.ConstDistance, v, 0, false, marked);
     const float decel = k.Decel == 0 ? 0.0f : -static_cast<float>(std::fabs(k.Decel));
@@ -185,6 +191,8 @@ ProfileBuild BuildTheoreticalProfile() {
     }
     return table.Finish();
 }
+
+bool IsRefusedMotion(const ProfileSegment& s) { return IsRefused(KinematicsOf(s)); }
 
 void ClearTheoreticalProfile() {
     GrowToLast(CandidateCurves, 0);

@@ -91,6 +91,13 @@ struct ProfileBuild {
 
 ProfileBuild BuildTheoreticalProfile();
 
+struct ProfileSegment;
+
+/// Whether motion `s` is one whose rows the build marks as no valid move: it makes no move, or
+/// it accelerates for less time than its 0.01 s stop. Its kinematics depend on its own values
+/// alone.
+bool IsRefusedMotion(const ProfileSegment& s);
+
 /// Empties the motion table of a profile without segments: RowCount 0 and the single start
 /// position 0. The builder itself leaves the table of an empty profile alone.
 void ClearTheoreticalProfile();

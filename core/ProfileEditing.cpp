@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/ProfileBuilder.h"
 #include "core/State.h"
 
 namespace veldrin {
@@ -74,7 +75,9 @@ void BreakApartMarkedMotions() {
     for (int i = 0; i <= LastSegment; ++i) {
         const ProfileSegment& s = Segments[static_cast<std::size_t>(i)];
         std::vector<ProfileSegment> pieces;
-        if (s.IsMotion && s.IsSelected) pieces = PiecesOf(i);
+        // A motion the build marks as no valid move stays whole, and so stays refused: its
+        // pieces would be taken as a valid profile, or, with no time, vanish.
+        if (s.IsMotion && s.IsSelected && !IsRefusedMotion(s)) pieces = PiecesOf(i);
         if (pieces.empty()) {
             profile.push_back(s);
         } else {

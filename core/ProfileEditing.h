@@ -29,7 +29,8 @@ void MoveLastSegmentTo(int insertAt);
 ///   (a motion's 0.01 s stop moves it nowhere);
 /// - AccDecOrConstDist: 2.0, as every segment that is not a motion.
 /// Built again, the pieces give the rows, times and positions of the motion they replace.
-/// Dwells, pieces and unmarked motions stay as they are, as does a motion the table has no row of.
+/// Dwells, pieces and unmarked motions stay as they are, as does a motion the table has no row of
+/// and a motion the build marks as no valid move (IsRefusedMotion), which keeps its refusal.
 void BreakApartMarkedMotions();
 
 /// Copies the whole profile, with every segment's mark, into the clipboard. An empty profile

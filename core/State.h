@@ -29,7 +29,7 @@ constexpr int DataStep = 90;           // data report (AllData)
 constexpr int MotionReportStep = 100;  // motion report (PrintMotion)
 constexpr int LoadsReportStep = 110;   // loads report (PrintLoads)
 constexpr int FileLoadMarker = 200;    // results page opened by a file load: sizes, keeps the row
-constexpr int OlderFileMarker = 29;    // an older-layout file was loaded: no page opened
+constexpr int OlderFileMarker = 29;    // an older-layout file was loaded at another step
 
 // The application, its profile and the change-test snapshot.
 extern ApplicationData AppData;

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/State.h"
 #include "controls/CenterForm.h"
 #include "controls/NumberField.h"
+#include "core/State.h"
 
 namespace veldrin {
 
@@ -89,6 +89,9 @@ void CarrierDistanceDialog::Form_Load() {
         LengthUnit->setText(Units.LengthUnit);
     }
     Distance->setValue(m_distance);
+    // A stored distance below the field's minimum shows as the minimum, and is sized with what
+    // the field shows: the field already held its minimum, so no change reported it.
+    m_distance = static_cast<float>(Distance->value());
     // Showing a stored distance may have selected Define Distance: the stored choice decides.
     if (m_useDefault) {
         UseDefault->setChecked(true);

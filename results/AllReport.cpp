@@ -260,7 +260,7 @@ void AllReport::Expires_Change(const QDate& date) {
     if (FormLoading) return;
     // Only the date is edited: the time of day stays, so the same date again changes nothing.
     const QTime time = AppData.QuoteExpires.isValid() ? AppData.QuoteExpires.time() : QTime(0, 0);
-    AppData.QuoteExpires = QDateTime(date, time);
+    AppData.QuoteExpires = LocalDateTime(date, time);
 }
 
 void AllReport::Form_Unload() {

@@ -289,8 +289,9 @@ TEST_F(ApplicationFileTest, ConvertsTheOlderLayoutIntoAProfile) {
     EXPECT_TRUE(dwell.LoadList == move.LoadList);
     EXPECT_EQ(dwell.LoadCount, 1);
 
-    EXPECT_EQ(a.WizardStep, 29);  // stored step 30: no page opens
-    EXPECT_EQ(Calls(), QStringList{"SetCaption"});
+    // Stored step 30: the results page opens, marked as an older file (it sizes again).
+    EXPECT_EQ(a.WizardStep, 29);
+    EXPECT_EQ(Calls(), (QStringList{"SetCaption", "mnuSizing_Click"}));
     EXPECT_FALSE(ApplicationChanged());
 }
 
@@ -382,21 +383,16 @@ TEST_F(ApplicationFileTest, StoredStepOpensItsPage) {
     struct Case {
         int stored;
         bool currentLayout;
-        const char* call;  // nullptr: no page opens
+        const char* call;  // the page opened
         int step;          // WizardStep afterwards
     };
     const Case cases[] = {
-        {10, true, "mnuOrientation_Click", 10},
-        {20, true, "mnuProfile_Click", 20},
-        {50, true, "mnuSizing_Click", 50},
-        {30, true, "mnuSizing_Click", 200},
-        {80, true, "mnuSizing_Click", 200},
-        {0, true, "mnuSizing_Click", 200},
-        {10, false, "mnuOrientation_Click", 10},
-        {20, false, "mnuProfile_Click", 20},
-        {50, false, "mnuSizing_Click", 50},
-        {30, false, nullptr, 29},
-        {80, false, nullptr, 29},
+        {10, true, "mnuOrientation_Click", 10},  {20, true, "mnuProfile_Click", 20},
+        {50, true, "mnuSizing_Click", 50},       {30, true, "mnuSizing_Click", 200},
+        {80, true, "mnuSizing_Click", 200},      {0, true, "mnuSizing_Click", 200},
+        {10, false, "mnuOrientation_Click", 10}, {20, false, "mnuProfile_Click", 20},
+        {50, false, "mnuSizing_Click", 50},      {30, false, "mnuSizing_Click", 29},
+        {80, false, "mnuSizing_Click", 29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << (c.currentLayout ? " current" : " older"));
@@ -408,7 +404,7 @@ TEST_F(ApplicationFileTest, StoredStepOpensItsPage) {
         EXPECT_EQ(AppData.WizardStep, c.step);
         QStringList expected{"SetCaption"};
         if (c.currentLayout) expected << "UpdateMenus";
-        if (c.call) expected << c.call;
+        expected << c.call;
         EXPECT_EQ(Calls(), expected);
         EXPECT_FALSE(ApplicationChanged());
     }

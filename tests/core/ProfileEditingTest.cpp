@@ -240,6 +240,29 @@ TEST_F(ProfileEditingTest, BreaksOnlyMarkedMotionsEachFromItsOwnRows) {
     EXPECT_EQ(Marks(), (std::vector<bool>{false, false}));
 }
 
+TEST_F(ProfileEditingTest, LeavesAMotionMarkedAsNoValidMoveWhole) {
+    // Pieces carry no refusal of their own: broken apart, these would pass as a valid profile.
+    const std::pair<const char*, ProfileSegment> cases[] = {
+        // 1 in in 0.015 s: 0.005 s of acceleration against the 0.01 s stop.
+        {"AcceleratesForLessThanItsStop", fixture::MoveByTime(1, 0.015f, 80)},
+        // 1 in in 0.01 s: no time left to move in, so pieces of no time and no distance.
+        {"MakesNoMove", fixture::MoveByTime(1, 0.01f, 80)},
+    };
+    for (const auto& [name, motion] : cases) {
+        SCOPED_TRACE(name);
+        Profile({Named(1), motion, fixture::MoveBySpeed(5, 10, 80)}, {1, 2});
+        ASSERT_TRUE(BuildTheoreticalProfile().InvalidMove);
+        BreakApartMarkedMotions();
+        // The refused motion stays in its place; the valid one beside it is broken apart.
+        ASSERT_EQ(LastSegment, 3);
+        EXPECT_EQ(Segments[1].MoveTime, motion.MoveTime);
+        EXPECT_TRUE(Segments[1].IsMotion);
+        EXPECT_FALSE(Segments[2].IsMotion);
+        EXPECT_EQ(Marks(), std::vector<bool>(4, false));
+        EXPECT_TRUE(BuildTheoreticalProfile().InvalidMove);
+    }
+}
+
 /// The points of every chart series in order, repeats of the point before left out.
 std::vector<std::pair<double, double>> ChartPoints(const ProfileBuild& build) {
     std::vector<std::pair<double, double>> points;

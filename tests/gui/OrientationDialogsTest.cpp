@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "ModalDialogs.h"
+#include "controls/NumberField.h"
 #include "core/Common.h"
 #include "core/State.h"
 #include "profile/AllWhichisup.h"
 #include "profile/PnAuCarrier.h"
 #include "profile/pnTwoDual.h"
-#include "controls/NumberField.h"
 
 using namespace veldrin;
 using namespace veldrin::testing;
@@ -144,6 +144,18 @@ TEST_P(CarrierDialog, KeepsTheDistanceWithinItsLimits) {
     const float expected = GetParam().minimum > 0 ? 9000.0f : 0.0f;
     EXPECT_FLOAT_EQ(Distance(), expected);
     EXPECT_FLOAT_EQ(static_cast<float>(Field()->value()), expected);
+}
+
+TEST_P(CarrierDialog, StoresADistanceBelowTheMinimumAsTheFieldShowsIt) {
+    // A new application stores 0, and so does an emptied field; the dual 180 field starts at 1.
+    UseDefault() = false;
+    Distance() = 0;
+    Open();
+    const bool raised = GetParam().minimum > 0;
+    EXPECT_EQ(Field()->text(), raised ? QStringLiteral("1.00") : QStringLiteral("0.00"));
+    EXPECT_FLOAT_EQ(Distance(), raised ? 1.0f : 0.0f);
+    EXPECT_TRUE(Selected("DefineDistance"));
+    EXPECT_FALSE(UseDefault());
 }
 
 INSTANTIATE_TEST_SUITE_P(
