@@ -70,8 +70,11 @@ bool AllDialogs::showFile(bool save) {
     // a missing file fails in the reader.
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The dialog adds the suffix to the typed name before it asks about replacing that file.
+    // Qt's own dialog adds the suffix to the typed name before it asks about replacing that file;
+    // a desktop's dialog asks about the name as typed and has the suffix added after it closed,
+    // so that "quote" would replace "quote.pdf" unasked.
     dialog.setDefaultSuffix(m_defaultSuffix);
+    if (save && !m_defaultSuffix.isEmpty()) dialog.setOption(QFileDialog::DontUseNativeDialog);
     const QStringList filters = NameFilters(m_filter);
     dialog.setNameFilters(filters);
     if (m_filterIndex >= 1 && m_filterIndex <= filters.size()) {

@@ -263,6 +263,13 @@ void RezurSwitches::Form_Load() {
             if (AppData.MagnetType == DualReedCode) AppData.MagnetType = SingleReedCode;
             if (AppData.MagnetType == DualHallCode) AppData.MagnetType = SingleHallCode;
         }
+        // So would a Hall magnet chosen for an actuator that takes no Hall switches, when no
+        // Hall switch listed keeps it: none is ordered.
+        const bool hallMagnet =
+            AppData.MagnetType == SingleHallCode || AppData.MagnetType == DualHallCode;
+        if (!CurrentResult.AllowHall && hallMagnet && AppData.LastSwitch < 0) {
+            AppData.MagnetType = NoMagnetCode;
+        }
         selectMagnet(AppData.MagnetType);
     } else {
         Magnets->hide();

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -356,11 +357,12 @@ bool PnMDIForm::MDIForm_Load() {
     // The language is chosen: Qt's own texts follow it from the first dialog on.
     UseQtTexts(FrenchLanguage());
 
+    // The messages are filled first: the page a command-line file opens may show some of them.
+    LoadLanguages();
+
     // A file named on the command line opens as Open would, but keeps the file name empty, and
     // one that cannot be read is dropped without a word.
     if (!m_arguments.isEmpty()) openFile(CommandLinePath(m_arguments), true);
-
-    LoadLanguages();
     return true;
 }
 
@@ -487,7 +489,12 @@ QWidget* PnMDIForm::ShowPage(const QString& name) {
     sub->setWindowTitle(page->windowTitle());
     m_open.push_back(page);
     sub->showMaximized();
-    protocol->Form_Load();
+    {
+        // A page's placement lets waiting events run inside its load: Next and Previous wait.
+        ++m_pagesLoading;
+        const auto loaded = qScopeGuard([this] { --m_pagesLoading; });
+        protocol->Form_Load();
+    }
     return page && std::find(m_open.begin(), m_open.end(), page) != m_open.end() ? page.data()
                                                                                  : nullptr;
 }
@@ -540,11 +547,11 @@ void PnMDIForm::showFlowPage(const QString& name) {
 // Commands relayed to the page shown
 
 void PnMDIForm::btnNext_Click() {
-    if (!FormLoading) relay(&PageProtocol::btnNext_Click);
+    if (!FormLoading && m_pagesLoading == 0) relay(&PageProtocol::btnNext_Click);
 }
 
 void PnMDIForm::btnPrevious_Click() {
-    if (!FormLoading) relay(&PageProtocol::btnPrevious_Click);
+    if (!FormLoading && m_pagesLoading == 0) relay(&PageProtocol::btnPrevious_Click);
 }
 
 void PnMDIForm::mnuPrint_Click() { relay(&PageProtocol::btnPrint_Click); }

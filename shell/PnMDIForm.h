@@ -133,6 +133,7 @@ private:
     PageTable m_pages;
     std::vector<QPointer<QWidget>> m_open;  // open pages, the active one last
     bool m_ended = false;
+    int m_pagesLoading = 0;  // pages whose Form_Load is running
 
     QMdiArea* m_area = nullptr;
     AllDialogs* m_dialogs = nullptr;

@@ -23,7 +23,9 @@ const std::array<FieldRef, 14> Fields = {
 };
 
 /// Settings files are small: anything larger is not one.
-constexpr qint64 MaxSettingsFileSize = 64 * 1024;
+// Above what the program writes: its six texts of at most 32767 characters each, at up to three
+// bytes a character, take under 600 KiB.
+constexpr qint64 MaxSettingsFileSize = 4 * 1024 * 1024;
 
 // A text written without its quotes (a file edited by hand) is that text.
 void ReadValue(FileItemReader& reader, QString& field) { field = reader.TextOrBare(u"setting"); }

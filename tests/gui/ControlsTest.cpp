@@ -5,19 +5,23 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
-#include "core/ApplicationFile.h"
-#include "core/Common.h"
-#include "core/State.h"
 #include "controls/AllDialogs.h"
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
@@ -26,6 +30,9 @@
 #include "controls/NumberField.h"
 #include "controls/Twips.h"
 #include "controls/YesNoField.h"
+#include "core/ApplicationFile.h"
+#include "core/Common.h"
+#include "core/State.h"
 
 using namespace veldrin;
 
@@ -226,6 +233,45 @@ TEST_F(ControlsTest, FilterEntriesBecomeNameFilters) {
     EXPECT_EQ(AllDialogs::NameFilters(QStringLiteral("Pictures|*.bmp;*.jpg")),
               (QStringList{"Pictures (*.bmp *.jpg)"}));
     EXPECT_TRUE(AllDialogs::NameFilters(QString()).isEmpty());
+}
+
+TEST_F(ControlsTest, SaveWithASuffixAsksBeforeReplacingTheNameWithItsSuffix) {
+    QTemporaryDir folder;
+    QFile existing(folder.filePath(QStringLiteral("quote.pdf")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    AllDialogs dialogs;
+    dialogs.setFileName(folder.filePath(QStringLiteral("report")));
+    dialogs.setFilter(QStringLiteral("PDF Files (*.pdf)|*.pdf"));
+    dialogs.setDefaultSuffix(QStringLiteral("pdf"));
+
+    // Type "quote" and save; answer the replace question No; then cancel the dialog.
+    bool ownDialog = false;
+    QString question;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (question.isEmpty()) {
+                ownDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                    ->setText(QStringLiteral("quote"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else {
+                dialog->reject();
+            }
+        }
+    });
+    timer.start();
+    EXPECT_FALSE(dialogs.showSave());
+    // The desktop's own dialog would ask about "quote", which does not exist.
+    EXPECT_TRUE(ownDialog);
+    EXPECT_TRUE(question.contains(QLatin1String("quote.pdf"))) << question.toStdString();
 }
 
 TEST_F(ControlsTest, DialogsKeepTheFileNameAndReportACancel) {

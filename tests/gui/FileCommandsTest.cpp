@@ -10,6 +10,7 @@
 #include "core/State.h"
 #include "core/db/Database.h"
 #include "core/db/InstallationFile.h"
+#include "tests/core/ProfileBuilders.h"
 
 using namespace veldrin;
 using veldrin::testing::ShellTest;
@@ -214,6 +215,36 @@ TEST_F(FileCommands, TheCommandLineFileOpensWithoutItsQuotes) {
     EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
     EXPECT_EQ(window.Dialogs().fileName(), QString());  // Save still asks for a name
     EXPECT_TRUE(Boxes.Asked.empty());
+}
+
+namespace {
+
+/// The main window with its own profile page.
+class FileCommandsOnTheProfilePage : public FileCommands {
+protected:
+    std::vector<std::pair<QString, int>> TestPages() const override {
+        return {{QStringLiteral("RezurLoadOrient"), 10}, {QStringLiteral("RezurResults"), 30}};
+    }
+};
+
+}  // namespace
+
+TEST_F(FileCommandsOnTheProfilePage, TheCommandLineFilesPageShowsItsMessagesWithTheirTexts) {
+    // Saved on the profile page with a move of 10 in on a stroke of 4 in.
+    AppData.WizardStep = 20;
+    AppData.Stroke = 4;
+    Settings.UnitSystem = QStringLiteral("English");
+    Segments = {fixture::MoveByTime(10, 1, 80)};
+    LastSegment = 0;
+    const QString path = FolderFile("beyond the stroke.qyb");
+    ASSERT_TRUE(SaveApplication(path, nullptr));
+    ResetProgramState();
+
+    PnMDIForm& window = Started({path});
+    EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
+    ASSERT_FALSE(Boxes.Asked.empty());
+    // The stroke message, followed by the index of the segment.
+    EXPECT_EQ(Boxes.Asked[0].Text, QStringLiteral("Exceeding Stroke on Motion0"));
 }
 
 TEST_F(FileCommands, AnUnreadableCommandLineFileIsDroppedQuietly) {

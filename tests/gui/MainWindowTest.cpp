@@ -404,6 +404,42 @@ TEST_F(ShellTest, NextAndPreviousWaitWhileAPageIsLoading) {
     EXPECT_EQ(Log, QStringList{"AllAdvPrf.btnPrint_Click"});
 }
 
+namespace {
+
+/// A page whose load lets the waiting clicks run, as a page's placement does: a double click on
+/// Next arrives while the page it opened is still being built.
+class ClickedWhileLoading final : public QWidget, public PageProtocol {
+public:
+    ClickedWhileLoading(PnMDIForm& window, QStringList& log) : m_window(window), m_log(log) {}
+    void Form_Load() override {
+        m_window.btnNext_Click();
+        m_window.btnPrevious_Click();
+        m_log << QStringLiteral("loaded");
+    }
+    void RemoteUnload() override { m_window.UnloadPage(*this); }
+    void btnNext_Click() override { m_log << QStringLiteral("btnNext_Click"); }
+    void btnPrevious_Click() override { m_log << QStringLiteral("btnPrevious_Click"); }
+
+private:
+    PnMDIForm& m_window;
+    QStringList& m_log;
+};
+
+}  // namespace
+
+TEST_F(ShellTest, NextAndPreviousWaitForThePageToBeBuilt) {
+    PnMDIForm& window = Started();
+    window.Pages().Register({QStringLiteral("RezurAcc"), AccessoryStep, [&](Shell&) {
+                                 return std::make_unique<ClickedWhileLoading>(window, Log);
+                             }});
+    Log.clear();
+    window.ShowPage(QStringLiteral("RezurAcc"));
+    EXPECT_EQ(Log, QStringList{"loaded"});
+    // Built, the page takes them.
+    window.btnNext_Click();
+    EXPECT_EQ(Log, (QStringList{"loaded", "btnNext_Click"}));
+}
+
 TEST_F(ShellTest, ProgramFlowClosesThePageShownFirst) {
     PnMDIForm& window = Started();
     window.mnuOrientation_Click();

@@ -97,6 +97,20 @@ TEST_F(SettingsFileTest, RemovesQuotesAndLineBreaksFromTexts) {
     EXPECT_EQ(read.LogoFile, Stored().LogoFile);
 }
 
+TEST_F(SettingsFileTest, ReadsBackTheLongestTextsItsFieldsTake) {
+    // Every text field takes 32767 characters: six of them, each character two bytes in UTF-8,
+    // make a file of about 384 KiB.
+    const QString longest(32767, QChar(u'\u00e9'));
+    ProgramSettings s = Stored();
+    s.DefaultCustomer = s.DefaultDistributor = s.CurrencyName = s.DefaultEngineer = longest;
+    s.LogoFile = s.DefaultDescription = longest;
+    ASSERT_TRUE(WriteSettingsFile(Path(), s, nullptr));
+    EXPECT_GT(ReadBytes().size(), 6 * 65534);
+    ProgramSettings read;
+    ASSERT_TRUE(ReadSettingsFile(Path(), read));
+    EXPECT_EQ(read, s);
+}
+
 TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenGivesTheReason) {
     QString error;
     EXPECT_FALSE(
