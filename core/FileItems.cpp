@@ -297,6 +297,9 @@ bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QStri
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
+    // Written beside the file and then put in its place; where the folder takes no new file but
+    // the file itself may be written, into the file.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error) *error = QStringLiteral("Cannot write the file: %1").arg(file.errorString());
         return false;

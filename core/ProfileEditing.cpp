@@ -95,10 +95,14 @@ void CopyProfileToClipboard() {
     ClipSelected.clear();
     for (const ProfileSegment& s : ClipSegments) ClipSelected.push_back(s.IsSelected);
     ClipLast = LastSegment;
+    ClipUnitSystem = Settings.UnitSystem;
 }
 
 PasteOutcome PasteClipboardBlock() {
     if (LastSegment < 0 || ClipLast < 0) return PasteOutcome::Nothing;
+    // Inches, psi and pounds pasted as millimetres, bars and kilograms, or the other way round,
+    // would be sized as other moves and loads.
+    if (ClipUnitSystem != Settings.UnitSystem) return PasteOutcome::Nothing;
 
     std::vector<ProfileSegment> block;
     float start = 0;  // S: where the block starts

@@ -38,7 +38,8 @@ void BreakApartMarkedMotions();
 void CopyProfileToClipboard();
 
 enum class PasteOutcome {
-    Nothing,  // an empty profile, or nothing copied yet in this run: nothing changed
+    Nothing,  // an empty profile, nothing copied yet in this run, or copied in the other unit
+              // system: nothing changed
     Refused,  // the block does not start and end at the velocity of the place: nothing changed
     Pasted,   // the block is in, and no segment is marked
 };

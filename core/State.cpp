@@ -42,6 +42,7 @@ int ProductVariant = 0;
 std::vector<ProfileSegment> ClipSegments;
 std::vector<bool> ClipSelected;
 int ClipLast = -1;
+QString ClipUnitSystem;
 
 void ResetProgramState() {
     AppData = {};
@@ -82,6 +83,7 @@ void ResetProgramState() {
     ClipSegments.clear();
     ClipSelected.clear();
     ClipLast = -1;
+    ClipUnitSystem.clear();
 }
 
 void NewApplication() {

@@ -88,10 +88,12 @@ extern int ProductVariant;  // always 0: the pages shared with other actuator ki
 // The profile page's clipboard: a deep copy of the whole profile at its last Copy, with each
 // segment's mark at that time; the marked entries are the block a paste inserts. ClipLast is -1
 // until the first Copy of the run. It outlives the page's visits: a new or opened application
-// leaves it, and only ResetProgramState empties it.
+// leaves it, and only ResetProgramState empties it. ClipUnitSystem is the unit system its values
+// are in: a paste into an application of the other unit system takes nothing.
 extern std::vector<ProfileSegment> ClipSegments;
 extern std::vector<bool> ClipSelected;
 extern int ClipLast;
+extern QString ClipUnitSystem;
 
 /// Puts every program-wide variable back to its state at program start (zero-filled, lists
 /// empty). Tests call it between cases.

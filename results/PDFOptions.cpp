@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "controls/AllDialogs.h"
+#include "controls/ButtonsOff.h"
 #include "controls/MessageBoxes.h"
 #include "controls/PdfDriver.h"
 #include "controls/ReportPrinter.h"
@@ -101,6 +102,7 @@ void PDFOptions::PDFIt_Click() {
         failed();
         return;
     }
+    const ButtonsOff running{PDFIt, ForgetIt};
     PrintRun run(m_shell, PrintRun::Headers::Hidden);
     if (any && !(run.PrintPages(driver.Pages(), chosen, 1) && driver.End())) {
         run.Abandon(PrintRun::Focus::Give);

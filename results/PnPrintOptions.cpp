@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/ButtonsOff.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
 #include "controls/ReportPrinter.h"
@@ -80,6 +81,7 @@ PnPrintOptions::PnPrintOptions(Shell& shell, QWidget* parent) : QDialog(parent),
 PnPrintOptions::~PnPrintOptions() = default;
 
 void PnPrintOptions::PrintIt_Click() {
+    const ButtonsOff running{PrintIt, ForgetIt};
     PrintRun run(m_shell, PrintRun::Headers::Shown);
     const int copies = HowMany->value();
     const ReportChoice chosen = {ReportOption->isChecked(), BreakDownOption->isChecked(),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -139,4 +142,22 @@ TEST(FileItems, WritesEachFormSoThatItReadsBack) {
 TEST(FileItems, DecodesUtf8AndFallsBackToWindows1252) {
     EXPECT_EQ(DecodeFileText("Cr\xc3\xa8me \xe2\x82\xac"), QStringLiteral("Crème €"));
     EXPECT_EQ(DecodeFileText("Cr\xe8me \x80 \x93x\x94"), QStringLiteral("Crème € “x”"));
+}
+
+TEST(FileItems, WritesIntoAFileWhoseFolderTakesNoNewFile) {
+    // A file the user may write in a folder where he may make no file (a shared folder): the
+    // text goes straight into the file, as no temporary file can be made beside it.
+    if (geteuid() == 0) GTEST_SKIP() << "root may make a file in any folder";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.qyb"));
+    ASSERT_TRUE(WriteWholeFile(path, "before", nullptr));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QString error;
+    const bool written = WriteWholeFile(path, "after", &error);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(written) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("after"));
 }

@@ -420,6 +420,23 @@ TEST_F(ProfileEditingTest, NothingToPasteIntoAnEmptyProfileOrFromAnEmptyClipboar
     EXPECT_EQ(LastSegment, -1);
 }
 
+TEST_F(ProfileEditingTest, NothingIsPastedIntoAnApplicationOfTheOtherUnitSystem) {
+    // Copied in inches, psi and pounds; the application now holds millimetres, bars and kg.
+    NamedProfile(2, {0});
+    CopyProfileToClipboard();
+    Settings.UnitSystem = QStringLiteral("Metric");
+    NamedProfile(2, {1});
+    EXPECT_EQ(PasteClipboardBlock(), PasteOutcome::Nothing);
+    EXPECT_EQ(Names(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true}));
+    // Back in the unit system it was copied in, it pastes; a copy in Metric pastes in Metric.
+    Settings.UnitSystem = QStringLiteral("English");
+    EXPECT_EQ(PasteClipboardBlock(), PasteOutcome::Pasted);
+    Settings.UnitSystem = QStringLiteral("Metric");
+    CopyProfileToClipboard();
+    EXPECT_EQ(PasteClipboardBlock(), PasteOutcome::Pasted);
+}
+
 TEST_F(ProfileEditingTest, TheClipboardOutlivesTheApplicationAndGoesWithAReset) {
     NamedProfile(2, {0});
     CopyProfileToClipboard();

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <functional>
 
 #include "ModalDialogs.h"
@@ -386,6 +387,29 @@ TEST_F(PrintOutput, PrintFromEachReportPageShowsItAgainLoadedAfresh) {
         EXPECT_EQ(PdfPageCount(Printed()), 3);
         Close(Active());
     }
+}
+
+TEST_F(PrintOutput, AClickOnPrintDuringTheRunIsNotTaken) {
+    Open("AllData");
+    // A second click waits in the queue; the run's page loads let it through, as with an
+    // impatient double click.
+    int waited = 0;
+    ModalWatch<PnPrintOptions> dialog([&](PnPrintOptions& d) {
+        auto* button = d.findChild<QPushButton*>(QStringLiteral("PrintIt"));
+        QTimer::singleShot(0, button, [button, &waited] {
+            ++waited;
+            button->click();
+        });
+        Press(d, "PrintIt");
+        if (d.isVisible()) Press(d, "ForgetIt");
+    });
+    Main().mnuPrint_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(waited, 1);
+    // One job, whole: no message that the printer is busy.
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(PdfPageCount(Printed()), 3);
+    EXPECT_FALSE(PrintMode);
 }
 
 TEST_F(PrintOutput, CancelInEitherDialogPrintsNothingAndKeepsThePage) {
