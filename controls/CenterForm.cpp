@@ -31,7 +31,10 @@ void CenterForm(QWidget& window) {
         target->move(topLeft);
     }
     target->raise();
-    QCoreApplication::processEvents();
+    // Painting and the other waiting events run, clicks, keys and close requests wait: run now,
+    // inside the load of a window or a print run, a second click would start its command again
+    // on a window that is only half built.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace veldrin

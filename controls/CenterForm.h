@@ -5,7 +5,7 @@
 // its screen by CenterFormPlacement (centred, a fifth of the free height down, never above or left
 // of the screen); a page inside the main window's page area is placed the same way within the
 // area unless it is maximised. The window is then raised and pending events are processed once,
-// so it paints before the load goes on.
+// so it paints before the load goes on; the user's clicks and keys wait until the load is done.
 
 class QWidget;
 
