@@ -32,6 +32,9 @@ private:
         const QString& stored = m_field.m_storedText;
         if (!stored.isEmpty() && input == stored) return Acceptable;
         QString text = input;
+        // Other white space than blanks and tabs (a pasted line break or no-break space) goes:
+        // the number is read past blanks and tabs only, and would read as 0.
+        text.removeIf([](QChar c) { return c.isSpace() && c != u' ' && c != u'\t'; });
         // A comma where the decimal point belongs is the point: French users write 5,5.
         const qsizetype comma = text.indexOf(QLatin1Char(','));
         if (m_field.decimals() > 0 && comma >= 0 && text.count(QLatin1Char(',')) == 1 &&
@@ -77,6 +80,7 @@ NumberEntry::NumberEntry(int decimals, double minimum, double maximum, QWidget* 
     m_value = std::clamp(0.0, m_shownMinimum, m_shownMaximum);
     setText(textFor(m_value));
     connect(this, &QLineEdit::textChanged, this, &NumberEntry::onTextChanged);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_beforeLimits.reset(); });
     connect(this, &QLineEdit::editingFinished, this, &NumberEntry::showValue);
 }
 
@@ -118,6 +122,7 @@ QString NumberEntry::limitsText() const {
 void NumberEntry::setNumber(double value) {
     // The text decides the value, so the value is always what the field shows.
     m_storedText.clear();
+    m_beforeLimits.reset();
     const QString shown = textFor(std::clamp(value, m_shownMinimum, m_shownMaximum));
     if (shown == text()) {
         onTextChanged(shown);
@@ -127,6 +132,7 @@ void NumberEntry::setNumber(double value) {
 }
 
 void NumberEntry::showStoredValue(float value) {
+    m_beforeLimits.reset();
     const double wide = value;
     double shown = 0;
     if (wide >= m_shownMinimum && wide <= m_shownMaximum && ParseNumber(textFor(wide), shown) &&
@@ -142,8 +148,13 @@ void NumberEntry::showStoredValue(float value) {
 }
 
 void NumberEntry::setLimits(double minimum, double maximum) {
+    // A field whose limit follows another field as it is typed (the move dialog's constant-speed
+    // distance under the distance) would otherwise keep the value of a keystroke on the way: "1"
+    // of "12" would leave 1 there for good.
+    const double wanted = m_beforeLimits.value_or(m_value);
     takeLimits(minimum, maximum, m_decimals);
-    setNumber(m_value);
+    setNumber(wanted);
+    if (m_value != wanted) m_beforeLimits = wanted;
 }
 
 void NumberEntry::setDecimalCount(int decimals) {

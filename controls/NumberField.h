@@ -27,6 +27,7 @@
 // value stay until the user edits the field, and only what the user types is held to the limits.
 
 #include <QLineEdit>
+#include <optional>
 
 namespace veldrin {
 
@@ -85,6 +86,9 @@ private:
     double m_shownMaximum = 0;
     // The text showStoredValue put in, until the user changes it; empty otherwise.
     QString m_storedText;
+    // The value a change of the limits moved, until the value is set or edited: a later change of
+    // the limits brings it back as far as they allow.
+    std::optional<double> m_beforeLimits;
     bool m_emptyHoldsZero = true;
     Validator* m_validator;
 };

@@ -10,13 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/ApplicationTextField.h"
+#include "controls/CenterForm.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/NumberField.h"
 #include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "core/TextIds.h"
-#include "controls/CenterForm.h"
-#include "controls/FrenchCaptions.h"
-#include "controls/NumberField.h"
 
 namespace veldrin {
 namespace {
@@ -98,7 +99,9 @@ ElementEditor::ElementEditor(const EditorDesign& design, std::array<const char*,
 
     DescrLabel =
         NamedLabel(QStringLiteral("DescrLabel"), QStringLiteral("Brief Description"), this);
-    BrDescription = new QLineEdit(QStringLiteral("Text1"), this);
+    // The description goes into the application file: no quote, no line break, however it comes.
+    BrDescription = new ApplicationTextField(this);
+    BrDescription->setText(QStringLiteral("Text1"));
     BrDescription->setObjectName(QStringLiteral("BrDescription"));
 
     QStringList arrows;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/ApplicationTextField.h"
 #include "controls/NumberField.h"
 #include "core/State.h"
 
@@ -28,7 +29,9 @@ SystemSettings::SystemSettings(QWidget* parent) : QDialog(parent) {
 
     Frame1 = new QGroupBox(QStringLiteral("Monetary"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Monetary = new QLineEdit(QStringLiteral("US Dollar"), Frame1);
+    // The currency name goes into the settings file: no quote, no line break, however it comes.
+    Monetary = new ApplicationTextField(Frame1);
+    Monetary->setText(QStringLiteral("US Dollar"));
     Monetary->setObjectName(QStringLiteral("Monetary"));
     Label1 = new QLabel(QStringLiteral("1 US Dollar ="), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -176,6 +176,21 @@ TEST_F(ControlsTest, NumberFieldSignalsEveryChangeAlsoFromCode) {
     EXPECT_DOUBLE_EQ(spy.at(1).at(0).toDouble(), 12.0);
 }
 
+TEST_F(ControlsTest, APastedNumberReadsAsItShowsWhateverWhiteSpaceComesWithIt) {
+    NumberField field;
+    field.setDecimals(2);
+    field.setRange(0, 10000);
+    field.show();
+    // From a web page or a PDF: a no-break space before it, a line break after it.
+    for (const char16_t* pasted : {u"\u00a012.5", u"12.5\u2029", u" 12.5\t"}) {
+        field.setValue(3);
+        field.selectAll();
+        field.insert(QString::fromUtf16(pasted));
+        EXPECT_DOUBLE_EQ(field.value(), 12.5) << field.text().toStdString();
+        EXPECT_EQ(field.text().trimmed(), QStringLiteral("12.5"));
+    }
+}
+
 TEST_F(ControlsTest, WholeNumberFieldGivesWholeNumbers) {
     WholeNumberField copies;
     copies.setRange(1, 50);

@@ -18,6 +18,7 @@
 
 #include "ModalDialogs.h"
 #include "WholeColumns.h"
+#include "controls/MessageBoxes.h"
 #include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
@@ -28,7 +29,6 @@
 #include "loads/ElementEditors.h"
 #include "loads/ForceEditor.h"
 #include "loads/LoadEditor.h"
-#include "controls/MessageBoxes.h"
 
 using namespace veldrin;
 using veldrin::testing::ModalWatch;
@@ -184,6 +184,11 @@ TEST_P(EditorProtocol, AddEditDeleteThroughTheEditorOfTheOrientation) {
         EXPECT_EQ(Text(editor, QStringLiteral("BrDescription")), "");
         Type(editor, QStringLiteral("Load"), QStringLiteral("12.5"));
         Type(editor, QStringLiteral("CGZ"), QStringLiteral("-2"));
+        // Pasted, a quote goes and a line break is a blank: the application file holds neither.
+        auto* description = editor.findChild<QLineEdit*>(QStringLiteral("BrDescription"));
+        description->selectAll();
+        description->insert(QStringLiteral("\"Big\"\nfixture"));
+        EXPECT_EQ(s.LoadList[0].Descr, QStringLiteral("Big fixture"));
         Type(editor, QStringLiteral("BrDescription"), QStringLiteral("Fixture"));
         EXPECT_EQ(s.LoadList[0].Load, 12.5f);  // written at once, before Done
     });

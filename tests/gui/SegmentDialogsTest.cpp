@@ -11,6 +11,11 @@
 #include "FieldInput.h"
 #include "ModalDialogs.h"
 #include "ProfileSegments.h"
+#include "controls/Charts.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
+#include "controls/YesNoField.h"
 #include "core/Common.h"
 #include "core/LanguageText.h"
 #include "core/NumberText.h"
@@ -19,11 +24,6 @@
 #include "core/TextIds.h"
 #include "profile/AllBasPrf.h"
 #include "profile/AllDwell.h"
-#include "controls/Charts.h"
-#include "controls/FrenchCaptions.h"
-#include "controls/MessageBoxes.h"
-#include "controls/NumberField.h"
-#include "controls/YesNoField.h"
 
 using namespace veldrin;
 using veldrin::testing::Click;
@@ -674,6 +674,46 @@ TEST_F(MoveDialogTest, EachFrameKeepsItsOwnMethodValue) {
     EXPECT_TRUE(Segments[0].ByTime);
     EXPECT_EQ(Segments[0].AccDecOrConstDist, 0.5f);
     EXPECT_FLOAT_EQ(Segments[0].MoveTime, 2.0f);
+}
+
+TEST_F(MoveDialogTest, RetypingAValueLeavesTheValueItLimitsAsTyped) {
+    auto dialog = Opened<AllBasPrf>(false);
+    AllBasPrf& d = *dialog;
+    Type(d, "PressureAvail", QStringLiteral("80"));
+    // By time: a move time of 5 s with 2 s of accel/decel, retyped as 12 s, passes 1 s on the way.
+    MethodTime2(d, "5", "2");
+    Type(d, "MoveTime", QStringLiteral("12"));
+    EXPECT_EQ(Value(d, "AccDecTime"), 2.0);
+    EXPECT_EQ(Segments[0].AccDecOrConstDist, 2.0f);
+
+    // By speed: 10 in with 4 in at constant speed, the distance retyped as 12 in.
+    BySpeed(d, "20", 2);
+    Type(d, "MoveDistance", QStringLiteral("10"));
+    Type(d, "ConstantVel", QStringLiteral("4"));
+    Type(d, "MoveDistance", QStringLiteral("12"));
+    EXPECT_EQ(Value(d, "ConstantVel"), 4.0);
+    EXPECT_EQ(Segments[0].AccDecOrConstDist, 4.0f);
+
+    // Reverse from the start of the stroke leaves no distance; forward again, the 12 in are back.
+    Click(On<YesNoField>(d, "Reverse"));
+    EXPECT_EQ(Value(d, "MoveDistance"), 0.0);
+    Click(On<YesNoField>(d, "Forward"));
+    EXPECT_EQ(Value(d, "MoveDistance"), 12.0);
+    EXPECT_EQ(Value(d, "ConstantVel"), 4.0);
+    Press(d, "Done");
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(Segments[0].MoveDistance, 12.0f);
+    EXPECT_EQ(Segments[0].AccDecOrConstDist, 4.0f);
+
+    // A value typed after a limit moved it is the one kept.
+    auto again = Opened<AllBasPrf>(false);
+    Type(*again, "PressureAvail", QStringLiteral("80"));
+    MethodTime2(*again, "5", "2");
+    Type(*again, "MoveTime", QStringLiteral("1"));
+    Type(*again, "AccDecTime", QStringLiteral("0.3"));
+    Type(*again, "MoveTime", QStringLiteral("4"));
+    EXPECT_EQ(Value(*again, "AccDecTime"), 0.3);
+    Press(*again, "Cancel");
 }
 
 TEST_F(MoveDialogTest, CancelTakesTheNewMoveAway) {

@@ -358,6 +358,10 @@ TEST_F(CurrencyDialog, StoresTheCurrencyAndAPositiveRateAsTyped) {
     monetary->selectAll();
     QTest::keyClicks(monetary, QStringLiteral("Pounds"));
     EXPECT_EQ(Settings.CurrencyName, QStringLiteral("Pounds"));
+    // Pasted, a quote goes and a line break is a blank: the settings file holds neither.
+    monetary->selectAll();
+    monetary->insert(QStringLiteral("\"Swiss\"\nFrancs"));
+    EXPECT_EQ(Settings.CurrencyName, QStringLiteral("Swiss Francs"));
 }
 
 TEST_F(CurrencyDialog, StaysOpenBesideTheMainWindowOnceAtATime) {
