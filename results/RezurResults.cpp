@@ -175,6 +175,7 @@ void RezurResults::Form_Load() {
         showLists(ListView::FailingAtLoad);
     } else {
         showLists(ListView::Matching);
+        if (AppData.WizardStep == FileLoadMarker) AppData.SelectedRow = rowOfChosenActuator();
         if (AppData.SelectedRow >= 0 && AppData.SelectedRow < ListActuators->count()) {
             // Highlighting the row runs its click.
             ListActuators->setCurrentRow(AppData.SelectedRow);
@@ -245,6 +246,26 @@ int RezurResults::highlightedRow(const QListWidget& list) {
 
 int RezurResults::resultIndex(const QListWidget& list, int row) {
     return list.item(row)->data(Qt::UserRole).toInt();
+}
+
+int RezurResults::rowOfChosenActuator() const {
+    // The stored row is a position in the list as it was priced when the actuator was chosen;
+    // sized again with the options chosen for it since, the list may be in another order. The
+    // file names the actuator by its list line (chosen on this page) or its order code (after
+    // the quote): the row that holds it is the chosen one.
+    const QString& chosen = AppData.LatestActuatorText;
+    const int stored = AppData.SelectedRow;
+    const int rows = ListActuators->count();
+    if (chosen.isEmpty()) return stored;
+    const auto holdsChosen = [&](int row) {
+        const SizingResult& r = Results[static_cast<std::size_t>(resultIndex(*ListActuators, row))];
+        return r.ListLine == chosen || r.ConfigString == chosen;
+    };
+    if (stored >= 0 && stored < rows && holdsChosen(stored)) return stored;
+    for (int row = 0; row < rows; ++row) {
+        if (holdsChosen(row)) return row;
+    }
+    return stored;
 }
 
 void RezurResults::ListActuators_Click(int row) {

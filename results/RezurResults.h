@@ -59,6 +59,8 @@ private:
     static int highlightedRow(const QListWidget& list);
     /// The Results index a list row carries.
     static int resultIndex(const QListWidget& list, int row);
+    /// The matching row of the actuator an opened file chose.
+    int rowOfChosenActuator() const;
 
     Shell& m_shell;
     QLabel* ListMatch = nullptr;

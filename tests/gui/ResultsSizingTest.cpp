@@ -9,12 +9,12 @@
 #include <QPlainTextEdit>
 
 #include "ResultsFixture.h"
+#include "controls/Charts.h"
 #include "core/NumberText.h"
 #include "core/PneumaticData.h"
 #include "core/db/InstallationFile.h"
 #include "results/RezurResults.h"
 #include "results/ViewMotion.h"
-#include "controls/Charts.h"
 #include "results/pnWhyFailed.h"
 #include "results/rezurActuatorSpecs.h"
 #include "tests/core/SizingApplication.h"
@@ -155,6 +155,39 @@ TEST_F(ResultsSizing, BackFromTheAccessoryPageSizesAgainAndAnOpenedFileKeepsItsR
     EXPECT_EQ(AppData.SelectedRow, 1);
     EXPECT_EQ(CurSegment, RowIndexes(Matching())[1]);
     EXPECT_EQ(AppData.WizardStep, 30);
+}
+
+TEST_F(ResultsSizing, AnOpenedFileHighlightsTheActuatorItChoseWhereverItNowStands) {
+    CopyCatalogue();
+    OpenResults(40);
+    ASSERT_GT(Matching().count(), 2);
+    const auto resultOf = [&](int row) {
+        return Results[static_cast<std::size_t>(RowIndexes(Matching())[std::size_t(row)])];
+    };
+    const QString line1 = resultOf(1).ListLine;
+    const QString code2 = resultOf(2).ConfigString;
+    struct Case {
+        const char* name;
+        QString chosen;  // LatestActuatorText of the file
+        int stored;
+        int highlighted;
+    };
+    // Priced with the options chosen since, the stored row 0 now holds another actuator.
+    const Case cases[] = {
+        {"ByItsListLine", line1, 0, 1},
+        {"ByItsOrderCode", code2, 0, 2},
+        {"StoredRowHoldsIt", line1, 1, 1},
+        {"NoneNamed", QString(), 0, 0},
+        {"NamedActuatorGone", QStringLiteral("ZR999 with no carrier"), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppData.LatestActuatorText = c.chosen;
+        AppData.SelectedRow = c.stored;
+        OpenResults(200);
+        EXPECT_EQ(Highlighted(Matching()), c.highlighted);
+        EXPECT_EQ(AppData.SelectedRow, c.highlighted);
+    }
 }
 
 TEST_F(ResultsSizing, ASavedFileRestoresTheMatchingRowChosenBeforeAFailingRowClick) {
