@@ -326,8 +326,10 @@ void OpenStoredStep(bool currentLayout) {
             break;
         default:
             if (currentLayout) {
+                OpenedFileStep = AppData.WizardStep;
                 AppData.WizardStep = FileLoadMarker;
                 MainWindow().mnuSizing_Click();
+                OpenedFileStep = -1;
             } else {
                 AppData.WizardStep = OlderFileMarker;
                 MainWindow().mnuSizing_Click();
@@ -459,11 +461,13 @@ bool LoadApplication(const QString& FileName, QString* error) {
     LastSegment = contents.LastSegment;
 
     SetUnitLabels();
-    TakeSnapshot();
     // Loading shows the English title in either language.
     MainWindow().SetCaption(TitleWithFile(ProgramTitle(), FileName));
     if (contents.CurrentLayout) MainWindow().UpdateMenus();
     OpenStoredStep(contents.CurrentLayout);
+    // Taken once the file's page stands: what the page's load sets (the results page finding the
+    // chosen actuator's row again) is no change of the user's.
+    TakeSnapshot();
     return true;
 }
 

@@ -43,6 +43,7 @@ std::vector<ProfileSegment> ClipSegments;
 std::vector<bool> ClipSelected;
 int ClipLast = -1;
 QString ClipUnitSystem;
+int OpenedFileStep = -1;
 
 void ResetProgramState() {
     AppData = {};
@@ -84,6 +85,7 @@ void ResetProgramState() {
     ClipSelected.clear();
     ClipLast = -1;
     ClipUnitSystem.clear();
+    OpenedFileStep = -1;
 }
 
 void NewApplication() {

@@ -31,6 +31,10 @@ constexpr int LoadsReportStep = 110;   // loads report (PrintLoads)
 constexpr int FileLoadMarker = 200;    // results page opened by a file load: sizes, keeps the row
 constexpr int OlderFileMarker = 29;    // an older-layout file was loaded at another step
 
+// The step an application file being opened was saved at, while the page it opens loads; -1
+// otherwise.
+extern int OpenedFileStep;
+
 // The application, its profile and the change-test snapshot.
 extern ApplicationData AppData;
 extern ApplicationData SavedAppData;

@@ -175,7 +175,11 @@ void RezurResults::Form_Load() {
         showLists(ListView::FailingAtLoad);
     } else {
         showLists(ListView::Matching);
-        if (AppData.WizardStep == FileLoadMarker) AppData.SelectedRow = rowOfChosenActuator();
+        // A file saved beyond this page names the actuator carried on from it; one saved on this
+        // page keeps the row last clicked there.
+        if (AppData.WizardStep == FileLoadMarker && OpenedFileStep > ResultsStep) {
+            AppData.SelectedRow = rowOfChosenActuator();
+        }
         if (AppData.SelectedRow >= 0 && AppData.SelectedRow < ListActuators->count()) {
             // Highlighting the row runs its click.
             ListActuators->setCurrentRow(AppData.SelectedRow);

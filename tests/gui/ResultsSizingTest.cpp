@@ -10,6 +10,8 @@
 
 #include "ResultsFixture.h"
 #include "controls/Charts.h"
+#include "core/ApplicationFile.h"
+#include "core/ChangeTest.h"
 #include "core/NumberText.h"
 #include "core/PneumaticData.h"
 #include "core/db/InstallationFile.h"
@@ -168,26 +170,43 @@ TEST_F(ResultsSizing, AnOpenedFileHighlightsTheActuatorItChoseWhereverItNowStand
     const QString code2 = resultOf(2).ConfigString;
     struct Case {
         const char* name;
+        int savedAt;     // the step the file was saved at
         QString chosen;  // LatestActuatorText of the file
         int stored;
         int highlighted;
     };
     // Priced with the options chosen since, the stored row 0 now holds another actuator.
     const Case cases[] = {
-        {"ByItsListLine", line1, 0, 1},
-        {"ByItsOrderCode", code2, 0, 2},
-        {"StoredRowHoldsIt", line1, 1, 1},
-        {"NoneNamed", QString(), 0, 0},
-        {"NamedActuatorGone", QStringLiteral("ZR999 with no carrier"), 0, 0},
+        {"ByItsListLine", AccessoryStep, line1, 0, 1},
+        {"ByItsOrderCode", QuoteStep, code2, 0, 2},
+        {"StoredRowHoldsIt", SwitchStep, line1, 1, 1},
+        {"NoneNamed", QuoteStep, QString(), 0, 0},
+        {"NamedActuatorGone", QuoteStep, QStringLiteral("ZR999 with no carrier"), 0, 0},
+        // Saved on the results page, the row last clicked there, not the one carried on before.
+        {"SavedOnTheResultsPage", ResultsStep, line1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppData.LatestActuatorText = c.chosen;
         AppData.SelectedRow = c.stored;
+        OpenedFileStep = c.savedAt;
         OpenResults(200);
+        OpenedFileStep = -1;
         EXPECT_EQ(Highlighted(Matching()), c.highlighted);
         EXPECT_EQ(AppData.SelectedRow, c.highlighted);
     }
+
+    // Through the file itself: opened and only looked at, the application is unchanged.
+    AppData.WizardStep = QuoteStep;
+    AppData.LatestActuatorText = line1;
+    AppData.SelectedRow = 0;
+    const QString path = FolderFile(QStringLiteral("chosen.qyb"));
+    ASSERT_TRUE(SaveApplication(path, nullptr));
+    ASSERT_TRUE(LoadApplication(path, nullptr));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the page before it
+    EXPECT_EQ(Highlighted(Matching()), 1);
+    EXPECT_EQ(AppData.SelectedRow, 1);
+    EXPECT_FALSE(ApplicationChanged());
 }
 
 TEST_F(ResultsSizing, ASavedFileRestoresTheMatchingRowChosenBeforeAFailingRowClick) {
