@@ -17,7 +17,10 @@ bool FrenchLanguage();
 
 /// One window's load of French texts: one fresh PneumaticData in DataAccess for all its texts,
 /// released when the loader goes out of scope. A text that cannot be fetched (missing id,
-/// unreadable language database) gives back the English text, so the window still loads.
+/// unreadable language database) gives back the English text, so the window still loads. Once
+/// the database could not be opened or read (missing, locked, damaged), the rest of the load
+/// takes the English texts without trying again: a locked file would otherwise hold up the
+/// window for the busy wait of every text.
 class FrenchTexts final {
 public:
     FrenchTexts();
@@ -29,6 +32,9 @@ public:
     QString Text(int id, const QString& english);
     /// The French text of an entry of a window's text table, or its English text.
     QString Text(const TextId& text);
+
+private:
+    bool m_unreadable = false;
 };
 
 }  // namespace veldrin

@@ -62,7 +62,10 @@ public:
             failed = true;
             VelocityMessage(2, seg);
         }
-        const double shown = Round(m_position, 3);
+        // The stroke is held in single precision: the position, rounded to what the list can
+        // show, is compared in the same precision, or a move of exactly the stroke (10.7 held
+        // as 10.6999998) would count as beyond it.
+        const auto shown = static_cast<float>(Round(m_position, 3));
         if (shown > AppData.Stroke || shown < 0) {
             failed = true;
             if (!m_build.StrokeError) {

@@ -542,7 +542,7 @@ void PutVerdict(SizingResult& r, const Verdict& v) {
 struct NetForce {
     double net = 0;             // N, lbf
     double amax = 0;            // in/s^2
-    bool accelChecked = false;  // false: nothing moves at all, amax is undefined
+    bool accelChecked = false;  // false: no mass moves at all, amax is undefined
 };
 
 /// `loss`: the pressure lost in the ports at the running peak velocity, psi.
@@ -563,7 +563,8 @@ NetForce ForceFromPressure(SizingResult& res, const CatalogueActuator& row, cons
     }
     res.ForceAvailable[1] = static_cast<float>(std::fabs(res.ForceAvailable[0] - f.net));
     const double movingMass = (weight + row.CarrierWeight) / MassDivisor;
-    f.accelChecked = movingMass > 0;
+    // Loads that weigh less than nothing make the allowed acceleration negative: no move passes.
+    f.accelChecked = movingMass != 0;
     f.amax = f.accelChecked ? 0.5 * f.net / movingMass : 0;
     if (f.net < 1) {
         res.Passed = false;

@@ -82,13 +82,19 @@ int DbField::ToInt16() const {
 
 float DbField::ToSingle() const {
     const double value = Number("a number");
-    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(FLT_MAX)) {
+    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) {
         Fail(DbErrorCode::Overflow, QStringLiteral("the value is outside the range of a single"));
     }
     return static_cast<float>(value);
 }
 
-double DbField::ToDouble() const { return Number("a number"); }
+double DbField::ToDouble() const {
+    const double value = Number("a number");
+    if (!std::isfinite(value)) {
+        Fail(DbErrorCode::Overflow, QStringLiteral("the value is outside the range of a double"));
+    }
+    return value;
+}
 
 Currency DbField::ToCurrency() const {
     const double value = Number("a currency value");
@@ -486,7 +492,14 @@ std::unique_ptr<Recordset> Database::OpenTable(const QString& table) {
     for (int c = 1; c < columns; ++c) rs->m_columns << read.ColumnName(c);
     while (read.Step()) {
         Recordset::Row row;
-        row.RowId = std::get<qint64>(read.Column(0).Value());
+        // A column of the table's own named rowid hides the row number.
+        const DbValue number = read.Column(0);
+        const auto* rowId = std::get_if<qint64>(&number.Value());
+        if (!rowId) {
+            throw DbError(DbErrorCode::TypeMismatch, QStringLiteral("The table \"") + stored +
+                                                         QStringLiteral("\" has no row numbers"));
+        }
+        row.RowId = *rowId;
         row.Values.reserve(static_cast<std::size_t>(columns - 1));
         for (int c = 1; c < columns; ++c) row.Values.push_back(read.Column(c));
         rs->m_rows.push_back(std::move(row));

@@ -103,6 +103,19 @@ TEST_F(CandidateTest, AccelerationCheckComparesMagnitudesInBothUnitSystems) {
     }
 }
 
+TEST_F(CandidateTest, LoadsLighterThanNothingAllowNoAcceleration) {
+    // A load of -150 lb on the 100 lb carrier: the moving mass is -50 lb, so the allowed
+    // acceleration 0.5 N / (-50 / 386) is below 0 and the move that passes above (0.7 a = 166)
+    // fails. A load of -99 lb leaves about 1 lb moving, which the same force moves easily.
+    Catalogue[0].CarrierWeight = 100;
+    SetProfile({With(MoveByTime(10, 0.3f, 80), {Load(-150, 0, 0, 0)})});
+    const SizingResult& r = Run();
+    EXPECT_FALSE(r.Passed);
+    EXPECT_TRUE(r.Pressure.startsWith(QStringLiteral("Force created by pressure")));
+    SetProfile({With(MoveByTime(10, 0.3f, 80), {Load(-99, 0, 0, 0)})});
+    EXPECT_EQ(Run().Pressure, QStringLiteral("Passed System Pressure"));
+}
+
 TEST_F(CandidateTest, ADwellKeepsThePreviousMovesAcceleration) {
     // The dwell has no moving force left to spare (a light port pressure), so 0.7 of the move's
     // acceleration exceeds what it allows while the move itself, at full pressure, passes.

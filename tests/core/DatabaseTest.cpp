@@ -275,6 +275,14 @@ const ConversionCase ConversionCases[] = {
          EXPECT_EQ(CodeOf([&] { f.ToSingle(); }), DbErrorCode::Overflow);
          EXPECT_EQ(f.ToDouble(), 1e39);
      }},
+    // 1e999 is stored as infinity: no type takes it.
+    {"Infinite", "-1e999",
+     [](const DbField& f) {
+         EXPECT_EQ(CodeOf([&] { f.ToSingle(); }), DbErrorCode::Overflow);
+         EXPECT_EQ(CodeOf([&] { f.ToDouble(); }), DbErrorCode::Overflow);
+         EXPECT_EQ(CodeOf([&] { f.ToInt16(); }), DbErrorCode::Overflow);
+         EXPECT_EQ(CodeOf([&] { f.ToCurrency(); }), DbErrorCode::Overflow);
+     }},
     {"BeyondCurrency", "1e16",
      [](const DbField& f) { EXPECT_EQ(CodeOf([&] { f.ToCurrency(); }), DbErrorCode::Overflow); }},
     {"Bytes", "x'00ff'",
@@ -283,6 +291,17 @@ const ConversionCase ConversionCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cells, ConversionTest, ::testing::ValuesIn(ConversionCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DatabaseTest, ATableWithAColumnNamedRowidFailsAsADatabaseError) {
+    folder.Build("rowid.db",
+                 {"CREATE TABLE TempStorage (rowid TEXT, x INTEGER); "
+                  "INSERT INTO TempStorage VALUES ('a', 1);"},
+                 false);
+    const DbError e =
+        ErrorOf([&] { Database::Open(folder.Path("rowid.db"))->OpenTable("TempStorage"); });
+    EXPECT_EQ(e.Code(), DbErrorCode::TypeMismatch);
+    EXPECT_TRUE(e.Description().contains("\"TempStorage\"")) << e.Description().toStdString();
+}
 
 TEST_F(DatabaseTest, AFailedConversionNamesTheTableRowAndColumn) {
     folder.Build("cells.db",

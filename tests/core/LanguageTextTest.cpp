@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <QFile>
 #include <set>
@@ -66,6 +67,23 @@ TEST_F(FrenchTextsTest, AnUnreadableLanguageDatabaseLeavesTheEnglishTexts) {
     garbage.write(QByteArray(4096, 'x'));
     garbage.close();
     EXPECT_EQ(texts.Text(214, "Next"), "Next");
+}
+
+TEST_F(FrenchTextsTest, ALockedLanguageDatabaseIsTriedOncePerLoad) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.Path(LanguageFileName)).constData(), &other),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        FrenchTexts texts;
+        EXPECT_EQ(texts.Text(214, "Next"), "Next");
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Unlocked now, but this load has given up on the file.
+        EXPECT_EQ(texts.Text(214, "Next"), "Next");
+    }
+    sqlite3_close(other);
+    FrenchTexts next;
+    EXPECT_EQ(next.Text(214, "Next"), "Suivant");
 }
 
 // Every id the windows ask for has its French text in the language database built from data/.

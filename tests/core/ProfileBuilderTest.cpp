@@ -331,6 +331,25 @@ TEST_F(ProfileBuilderTest, StrokeCheckRoundsThePositionToThreeDecimals) {
     EXPECT_EQ(Errors(build), (std::vector<QString>{"!", "!"}));
     EXPECT_EQ(build.Messages, QStringList{QStringLiteral("Exceeding Stroke on Motion0")});
 
+    // A move of exactly the whole stroke stays within it, whatever the stroke's nearest single
+    // is: 10.7 is held as 10.6999998, 0.7 as 0.69999999, 33.3 as 33.2999992, 150.7 as
+    // 150.699997, each below its decimal. Two halves of it too (5.35 + 5.35).
+    for (const float stroke : {10.7f, 0.7f, 33.3f, 100.7f, 150.7f}) {
+        SCOPED_TRACE(stroke);
+        AppData.Stroke = stroke;
+        Profile({MoveByTime(1, stroke, 10)});  // slow enough for any of them
+        build = BuildTheoreticalProfile();
+        EXPECT_FALSE(build.StrokeError);
+        EXPECT_EQ(Errors(build), (std::vector<QString>{"", ""}));
+        Profile({MoveByTime(1, stroke / 2, 10), MoveByTime(1, stroke / 2, 10)});
+        EXPECT_FALSE(BuildTheoreticalProfile().StrokeError);
+    }
+    // 10.7006 shows as 10.701, beyond 10.7.
+    AppData.Stroke = 10.7f;
+    Profile({MoveByTime(1, 10.7006f, 1)});
+    EXPECT_TRUE(BuildTheoreticalProfile().StrokeError);
+    AppData.Stroke = 10;
+
     // Out of the stroke on the second segment, then back: only the rows outside are marked.
     Profile({MoveByTime(1, 8, 1), MoveByTime(1, 4, 1), MoveByTime(1, -4, 1)});
     build = BuildTheoreticalProfile();
