@@ -43,6 +43,12 @@ extern int LastSegment;
 extern std::vector<ProfileSegment> SavedSegments;
 extern int SavedLastSegment;
 
+/// Whether the results page sizes the application when it loads at the step WizardStep holds;
+/// back from a report page it lists the results of the last run again instead.
+inline bool ResultsPageSizes() {
+    return AppData.WizardStep <= SizingStep || AppData.WizardStep == FileLoadMarker;
+}
+
 // Motion tables: element 0 is the theoretical profile, the others belong to catalogue rows.
 extern std::vector<CandidateCurve> CandidateCurves;
 

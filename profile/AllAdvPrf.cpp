@@ -13,6 +13,13 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "controls/CenterForm.h"
+#include "controls/Charts.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/ListColumns.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
+#include "controls/Twips.h"
 #include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/PneumaticData.h"
@@ -21,14 +28,8 @@
 #include "core/State.h"
 #include "core/TextIds.h"
 #include "profile/InsertWhat.h"
+#include "profile/NextChecks.h"
 #include "profile/SegmentDialogs.h"
-#include "controls/CenterForm.h"
-#include "controls/Charts.h"
-#include "controls/FrenchCaptions.h"
-#include "controls/ListColumns.h"
-#include "controls/MessageBoxes.h"
-#include "controls/NumberField.h"
-#include "controls/Twips.h"
 #include "shell/api/Shell.h"
 
 namespace veldrin {
@@ -339,16 +340,10 @@ void AllAdvPrf::LoadFrenchTexts() {
 }
 
 void AllAdvPrf::btnNext_Click() {
-    if (LastSegment < 0) {
-        ShowMessage(this, Messages[37]);
-        return;
-    }
-    if (VelocityErrorShown || StrokeErrorShown || InvalidMoveFound) {
-        ShowMessage(this, Messages[38]);
-        return;
-    }
-    if (LeadingNumber(NumberCycles->text()) <= 0) {
-        ShowMessage(this, Messages[65]);
+    const QString refusal =
+        ProfileRefusal(VelocityErrorShown || StrokeErrorShown || InvalidMoveFound);
+    if (!refusal.isEmpty()) {
+        ShowMessage(this, refusal);
         return;
     }
     LeaveFor(QStringLiteral("RezurResults"));

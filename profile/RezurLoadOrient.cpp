@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "controls/CenterForm.h"
 #include "controls/MessageBoxes.h"
@@ -285,22 +284,9 @@ void RezurLoadOrient::StrokeLength_Change(double value) {
 }
 
 void RezurLoadOrient::btnNext_Click() {
-    const bool anySeries = std::any_of(AppData.SeriesSelected.begin(), AppData.SeriesSelected.end(),
-                                       [](int s) { return s == 1; });
-    // A carrier counts only while its box is enabled: a dual 180 or long carrier kept from a
-    // series that is no longer chosen offers nothing to size.
-    const std::array<const QCheckBox*, 5> boxes{Standard, AuxCarrier, Dual180, TwoDual180,
-                                                LongCarrier};
-    bool anyCarrier = false;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (AppData.CarrierSelected[i] == 1 && boxes[i]->isEnabledTo(this)) anyCarrier = true;
-    }
-    if (!anySeries || !anyCarrier) {
-        ShowMessage(&m_shell.Window(), NoSeriesOrCarrierText);
-        return;
-    }
-    if (AppData.Stroke == 0 || AppData.Orientation == 0) {
-        ShowMessage(&m_shell.Window(), NoOrientationOrStrokeText);
+    const QString refusal = OrientationRefusal();
+    if (!refusal.isEmpty()) {
+        ShowMessage(&m_shell.Window(), refusal);
         return;
     }
     m_shell.UpdateMenus();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "profile/NextChecks.h"  // the refusals of the page's Next
 #include "shell/api/PageProtocol.h"
 
 class QButtonGroup;
@@ -19,12 +20,6 @@ namespace veldrin {
 class NumberField;
 class RibbonButton;
 class Shell;
-
-/// The refusals of the page's Next.
-inline const QString NoSeriesOrCarrierText =
-    QStringLiteral("At least one actuator series needs to be selected and one carrier type");
-inline const QString NoOrientationOrStrokeText =
-    QStringLiteral("An orientation needs to be selected and stroke must be greater than 0");
 
 class RezurLoadOrient final : public QWidget, public PageProtocol {
     Q_OBJECT

@@ -155,7 +155,7 @@ void RezurResults::Form_Load() {
     CenterForm(*this);
 
     bool sized = true;
-    if (AppData.WizardStep > SizingStep && AppData.WizardStep != FileLoadMarker) {
+    if (!ResultsPageSizes()) {
         // Back from a report page: the results of the last run are listed again.
         FillResultLists();
     } else {

@@ -34,6 +34,7 @@
 #include "core/PneumaticData.h"
 #include "core/State.h"
 #include "core/TextIds.h"
+#include "profile/NextChecks.h"
 #include "results/PDFOptions.h"
 #include "shell/ElAbout.h"
 #include "shell/LogoDiscl.h"
@@ -221,7 +222,7 @@ void PnMDIForm::buildMenus() {
     menu(mnuProgramFlow, "mnuProgramFlow");
     item(mnuProgramFlow, mnuOrientation, "mnuOrientation", &PnMDIForm::mnuOrientation_Click);
     item(mnuProgramFlow, mnuProfile, "mnuProfile", &PnMDIForm::mnuProfile_Click);
-    item(mnuProgramFlow, mnuSizing, "mnuSizing", &PnMDIForm::mnuSizing_Click);
+    item(mnuProgramFlow, mnuSizing, "mnuSizing", &PnMDIForm::sizeApplication);
 
     menu(mnuSettings, "mnuSettings");
     item(mnuSettings, mnuLanguage, "mnuLanguage", &PnMDIForm::mnuLanguage_Click);
@@ -564,6 +565,20 @@ void PnMDIForm::mnuProfile_Click() { showFlowPage(QStringLiteral("AllAdvPrf")); 
 
 void PnMDIForm::mnuSizing_Click() { showFlowPage(QStringLiteral("RezurResults")); }
 
+void PnMDIForm::sizeApplication() {
+    // The results page sizes the application from whatever page it is chosen, so what the
+    // orientation and profile pages' Next refuse on the way to it is refused here too, with the
+    // same message, and the page stays. Back from a report page it only lists the last run again.
+    if (ResultsPageSizes()) {
+        const QString refusal = SizingRefusal();
+        if (!refusal.isEmpty()) {
+            ShowMessage(this, refusal);
+            return;
+        }
+    }
+    mnuSizing_Click();
+}
+
 void PnMDIForm::ElToolbar_ButtonClick(const QString& key) {
     if (key == QLatin1String("New")) {
         mnuNew_Click();
@@ -578,7 +593,7 @@ void PnMDIForm::ElToolbar_ButtonClick(const QString& key) {
     } else if (key == QLatin1String("Motion")) {
         mnuProfile_Click();
     } else if (key == QLatin1String("Results")) {
-        mnuSizing_Click();
+        sizeApplication();
     }
 }
 

@@ -119,6 +119,10 @@ private:
     PageProtocol* activeProtocol() const;
     void relay(void (PageProtocol::*member)());
     void showFlowPage(const QString& name);
+    /// Size Application, the menu item and the toolbar's Size: the results page, unless the
+    /// application is refused as the orientation and profile pages' Next refuse it. The file
+    /// reader opens a file's results page through mnuSizing_Click, which does not refuse.
+    void sizeApplication();
 
     bool askToSave();
     SaveResult save();

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QToolBar>
 
+#include "ProfilePageFixture.h"
+#include "ProfileSegments.h"
 #include "ShellFixture.h"
 #include "core/ApplicationFile.h"
 #include "core/ChangeTest.h"
@@ -14,6 +16,9 @@
 #include "shell/SettingsFile.h"
 
 using namespace veldrin;
+using veldrin::testing::Move;
+using veldrin::testing::ProfilePageFixture;
+using veldrin::testing::SetProfile;
 using veldrin::testing::ShellTest;
 
 namespace {
@@ -22,6 +27,18 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+/// An application that Size Application sizes: the ZR2 series with a single carrier, mounted
+/// horizontal carrier up, a stroke of 12 in, 30 cycles per hour and a move of 8 in out and back,
+/// which stays within 0 and 12 in.
+void CompleteApplication() {
+    AppData.SeriesSelected = {1, 0, 0, 0};
+    AppData.CarrierSelected = {1, 0, 0, 0, 0};
+    AppData.Orientation = 1;
+    AppData.Stroke = 12;
+    AppData.CyclesPerHour = 30;
+    SetProfile({Move(8, 1), Move(-8, 1)});
 }
 
 const QByteArray FrenchMetricSettings =
@@ -442,6 +459,7 @@ TEST_F(ShellTest, NextAndPreviousWaitForThePageToBeBuilt) {
 
 TEST_F(ShellTest, ProgramFlowClosesThePageShownFirst) {
     PnMDIForm& window = Started();
+    CompleteApplication();  // Size Application refuses any other
     window.mnuOrientation_Click();
     Log.clear();
     // The toolbar's keys; the page already shown is loaded afresh.
@@ -456,6 +474,112 @@ TEST_F(ShellTest, ProgramFlowClosesThePageShownFirst) {
                                 "RezurResults.RemoteUnload", "RezurLoadOrient.Form_Load"}));
     EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("RezurLoadOrient"));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Size Application refuses what Next refuses on the way to the results page
+
+namespace {
+
+/// What spoils the complete application, and the refusal of the orientation or the profile
+/// page's Next for it (nullptr: none).
+struct SizingCase {
+    const char* name;
+    void (*spoil)();
+    const char* refusal;
+};
+
+/// The page Size Application is chosen on: the profile page through the menu item, the
+/// orientation page through the toolbar's Size, a report page through the menu item.
+enum class ChosenOn { ProfilePage, OrientationPage, DataReport };
+using SizingParam = std::tuple<SizingCase, ChosenOn>;
+
+/// The real profile page between test pages for the orientation page, the results page and the
+/// data report.
+class SizeApplication : public ProfilePageFixture,
+                        public ::testing::WithParamInterface<SizingParam> {
+protected:
+    std::vector<std::pair<QString, int>> TestPages() const override {
+        return {{QStringLiteral("RezurLoadOrient"), OrientationStep},
+                {QStringLiteral("RezurResults"), ResultsStep},
+                {QStringLiteral("AllData"), DataStep}};
+    }
+};
+
+std::string SizingCaseName(const ::testing::TestParamInfo<SizingParam>& info) {
+    const char* on[] = {"FromTheProfilePage", "FromTheOrientationPage", "FromTheDataReport"};
+    return std::string(std::get<0>(info.param).name) +
+           on[static_cast<int>(std::get<1>(info.param))];
+}
+
+}  // namespace
+
+TEST_P(SizeApplication, RefusesAsNextWouldAndStaysButNotFromAReport) {
+    const auto& [c, on] = GetParam();
+    CompleteApplication();
+    c.spoil();
+    switch (on) {
+        case ChosenOn::ProfilePage:
+            Open();
+            break;
+        case ChosenOn::OrientationPage:
+            m_main->mnuOrientation_Click();
+            break;
+        case ChosenOn::DataReport:
+            dynamic_cast<PageProtocol&>(*m_main->ActivePage()).RemoteUnload();
+            m_main->ShowPage(QStringLiteral("AllData"));
+            break;
+    }
+    // A later visit, the results page reached before: Size Application is enabled.
+    AppData.FurthestStep = ResultsStep;
+    m_main->UpdateMenus();
+    ASSERT_TRUE(Action("mnuSizing")->isEnabled());
+    const QPointer<QWidget> page = m_main->ActivePage();
+    Boxes.Asked.clear();  // the profile page's own build reports a profile beyond the stroke
+    Log.clear();
+
+    if (on == ChosenOn::OrientationPage) {
+        m_main->ToolbarButton(10)->trigger();
+    } else {
+        Action("mnuSizing")->trigger();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Back from a report the results page lists the last run again: nothing is refused.
+    if (c.refusal && on != ChosenOn::DataReport) {
+        ASSERT_EQ(Boxes.Asked.size(), 1u);
+        EXPECT_EQ(Boxes.Asked[0].Text, QLatin1String(c.refusal));
+        EXPECT_EQ(Boxes.Asked[0].Buttons, QMessageBox::Ok);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(m_main->ActivePage(), page.data());
+        EXPECT_TRUE(Log.isEmpty());  // the page not closed, no results page loaded
+    } else {
+        EXPECT_TRUE(Boxes.Asked.empty());
+        ASSERT_NE(m_main->ActivePage(), nullptr);
+        EXPECT_EQ(m_main->ActivePage()->objectName(), QStringLiteral("RezurResults"));
+        EXPECT_TRUE(Log.endsWith(QStringLiteral("RezurResults.Form_Load")))
+            << Log.join(u' ').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SizeApplication,
+    ::testing::Combine(
+        ::testing::Values(
+            SizingCase{"Complete", [] {}, nullptr},
+            SizingCase{"EmptyProfile", [] { SetProfile({}); },
+                       "Need to Enter a Profile by adding a profile or a segment"},
+            // 8 in and then 6 in more: 14 in, beyond the stroke of 12 in.
+            SizingCase{"MoveBeyondTheStroke", [] { Segments[1] = Move(6, 1); },
+                       "Errors in Profile : Check Error Column for Exclamation Points"},
+            SizingCase{"NoCycles", [] { AppData.CyclesPerHour = 0; },
+                       "Number of Cycles must be greater than 0"},
+            // The orientation page's refusal comes first, as its Next does on the way.
+            SizingCase{"NoStroke", [] { AppData.Stroke = 0; },
+                       "An orientation needs to be selected and stroke must be greater than 0"},
+            SizingCase{"NoOrientation", [] { AppData.Orientation = 0; },
+                       "An orientation needs to be selected and stroke must be greater than 0"}),
+        ::testing::Values(ChosenOn::ProfilePage, ChosenOn::OrientationPage, ChosenOn::DataReport)),
+    SizingCaseName);
 
 class ShellWithoutLaterPages : public ShellTest {
 protected:
