@@ -197,18 +197,12 @@ void AllReport::Form_Load() {
     Configurator->setText(AppData.ConfigString);
     AppData.LatestActuatorText = AppData.ConfigString;
 
-    // The part prices and the adjustment are US dollars, summed in single precision; the
-    // exchange rate converts the sum.
+    // The part prices are US dollars, summed in single precision.
     AppData.TotalPrice = 0;
     for (int i = 0; i <= AppData.LastPart; ++i) {
         AppData.TotalPrice = static_cast<float>(double{AppData.TotalPrice} +
                                                 ElementOrEmpty(AppData.PartLines, i).ExtPrice);
     }
-    const double dollars = AppData.ModifiedStandard != 0
-                               ? double{AppData.PriceAdjustment} + AppData.TotalPrice
-                               : double{AppData.TotalPrice};
-    const auto shown = static_cast<float>(dollars * Settings.ExchangeRate);
-    Price->setText(FormatNumber(shown, QStringLiteral("0.00 ")) + Settings.CurrencyName);
     txtQuote->setText(AppData.QuoteText);
 
     QString codes;
@@ -234,9 +228,6 @@ void AllReport::Form_Load() {
 
     ReDisplayPrice();
     DateSized->setText(GeneralDateText(AppData.DateSized));
-    Monetary->setText(Settings.CurrencyName);
-    ExRate->setText(NumberText(Settings.ExchangeRate));
-    ExData->setVisible(Settings.ExchangeRate != 1.0f);
     txtDistrib->setText(AppData.Distributor);
     txtCustom->setText(AppData.Customer);
     if (PrintMode) Header->setText(PrintHeaderText());
@@ -246,10 +237,24 @@ void AllReport::Form_Load() {
 }
 
 void AllReport::ReDisplayPrice() {
+    // The total and the adjustment are US dollars; the exchange rate converts their sum.
+    const double dollars = AppData.ModifiedStandard != 0
+                               ? double{AppData.PriceAdjustment} + AppData.TotalPrice
+                               : double{AppData.TotalPrice};
+    const auto shown = static_cast<float>(dollars * Settings.ExchangeRate);
+    Price->setText(FormatNumber(shown, QStringLiteral("0.00 ")) + Settings.CurrencyName);
+    Monetary->setText(Settings.CurrencyName);
+    ExRate->setText(NumberText(Settings.ExchangeRate));
+    ExData->setVisible(Settings.ExchangeRate != 1.0f);
+
     const bool showPrice = Settings.DisplayPrice != 0;
     Price->setVisible(showPrice);
     txtQuote->setVisible(!showPrice);
     update();
+}
+
+AllReport* OpenQuoteReport(const Shell& shell) {
+    return qobject_cast<AllReport*>(shell.OpenPage(QStringLiteral("AllReport")));
 }
 
 void AllReport::DisplayLogo() {

@@ -41,7 +41,10 @@ public:
     /// empty or the file cannot be read as a picture.
     void DisplayLogo() override;
 
-    /// Shows the price, or the quotation text in its place, as Settings.DisplayPrice says.
+    /// Shows the total price converted at Settings.ExchangeRate into Settings.CurrencyName, with
+    /// the rate and the currency used, and shows it or the quotation text in its place as
+    /// Settings.DisplayPrice says. The load shows the price so; the settings dialogs call it when
+    /// the price display, the rate or the currency changes while the page is open.
     void ReDisplayPrice();
 
     /// The customer and distributor fields, which the report setup dialog fills.
@@ -84,5 +87,8 @@ private:
     QLineEdit* ExRate = nullptr;
     QLabel* Monetary = nullptr;
 };
+
+/// The quote report while it is open, for the settings dialogs that act on it; nullptr otherwise.
+AllReport* OpenQuoteReport(const Shell& shell);
 
 }  // namespace veldrin

@@ -723,7 +723,7 @@ void PnMDIForm::mnuLanguage_Click() {
         open->activateWindow();
         return;
     }
-    auto* dialog = new SystemSettings(this);
+    auto* dialog = new SystemSettings(*this, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &PnMDIForm::programEnded, dialog, &QWidget::close);
     dialog->show();

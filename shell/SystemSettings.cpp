@@ -12,6 +12,8 @@
 #include "controls/ApplicationTextField.h"
 #include "controls/NumberField.h"
 #include "core/State.h"
+#include "results/AllReport.h"
+#include "shell/api/Shell.h"
 
 namespace veldrin {
 namespace {
@@ -22,7 +24,7 @@ constexpr double HighestRate = 9000000000.0;
 
 }  // namespace
 
-SystemSettings::SystemSettings(QWidget* parent) : QDialog(parent) {
+SystemSettings::SystemSettings(Shell& shell, QWidget* parent) : QDialog(parent), m_shell(shell) {
     setObjectName(QStringLiteral("SystemSettings"));
     setWindowTitle(QStringLiteral("Language and Monetary"));
     setModal(false);
@@ -87,8 +89,20 @@ void SystemSettings::Form_Load() {
     Monetary->setText(Settings.CurrencyName);
 }
 
-void SystemSettings::Equiv_Change(double rate) { Settings.ExchangeRate = static_cast<float>(rate); }
+void SystemSettings::Equiv_Change(double rate) {
+    Settings.ExchangeRate = static_cast<float>(rate);
+    ShowNewPrice();
+}
 
-void SystemSettings::Monetary_Change(const QString& name) { Settings.CurrencyName = name; }
+void SystemSettings::Monetary_Change(const QString& name) {
+    Settings.CurrencyName = name;
+    ShowNewPrice();
+}
+
+void SystemSettings::ShowNewPrice() {
+    // The open report does not work its price out again by itself, and the print and PDF
+    // commands print it as it stands.
+    if (AllReport* report = OpenQuoteReport(m_shell)) report->ReDisplayPrice();
+}
 
 }  // namespace veldrin

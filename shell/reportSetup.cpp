@@ -121,13 +121,9 @@ void reportSetup::Form_Load() {
     ShowPictureFile(*DistLogo, Settings.LogoFile, LogoBox);
 }
 
-AllReport* reportSetup::quoteReport() const {
-    return qobject_cast<AllReport*>(m_shell.OpenPage(QStringLiteral("AllReport")));
-}
-
 void reportSetup::DisplaythePrice_Click(bool checked) {
     Settings.DisplayPrice = checked ? 1 : 0;
-    if (AllReport* report = quoteReport()) report->ReDisplayPrice();
+    if (AllReport* report = OpenQuoteReport(m_shell)) report->ReDisplayPrice();
 }
 
 void reportSetup::GetPicture_Click() {
@@ -160,7 +156,7 @@ void reportSetup::Done_Click() {
         AppData.Description = txtDescript->text();
         AppData.Distributor = txtDistributor->text();
         AppData.Engineer = txtEngineer->text();
-        if (AllReport* report = quoteReport()) {
+        if (AllReport* report = OpenQuoteReport(m_shell)) {
             report->txtDistrib->setText(AppData.Distributor);
             report->txtCustom->setText(AppData.Customer);
         }

@@ -16,7 +16,6 @@ class QPushButton;
 namespace veldrin {
 
 class AllDialogs;
-class AllReport;
 class ApplicationTextField;
 class Shell;
 
@@ -32,8 +31,6 @@ private:
     void DisplaythePrice_Click(bool checked);
     void GetPicture_Click();
     void Done_Click();
-    /// The quote report, when it is open.
-    AllReport* quoteReport() const;
 
     Shell& m_shell;
 

@@ -24,6 +24,7 @@
 #include "results/PDFOptions.h"
 #include "results/PnPrintOptions.h"
 #include "results/PrintRun.h"
+#include "shell/SystemSettings.h"
 #include "tests/core/ProfileBuilders.h"
 
 using namespace veldrin;
@@ -482,6 +483,51 @@ TEST_F(PrintOutput, PdfFileChoiceKeepsTheApplicationsFileName) {
     Main().mnuSaveAs_Click();
     EXPECT_EQ(Main().Dialogs().fileName(), FolderFile("plain"));
     EXPECT_EQ(FileDialogs.Asked.back().DefaultSuffix, QString());
+}
+
+// The currency dialog, left open beside the quote report: a new rate and currency show on the
+// open report at once, and the PDF of it carries them.
+TEST_F(PrintOutput, TheOpenQuoteShowsANewRateAndCurrencyAtOnceAndPrintsThem) {
+    QWidget* quote = Open("AllReport");
+    auto text = [&](const char* name) {
+        auto* label = quote->findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : quote->findChild<QLineEdit*>(QLatin1String(name))->text();
+    };
+    ASSERT_EQ(text("Price"), QStringLiteral("129.75 US Dollars"));
+    ASSERT_TRUE(quote->findChild<QWidget*>("ExData")->isHidden());
+
+    Action("mnuLanguage")->trigger();
+    auto* currency = Main().findChild<SystemSettings*>();
+    ASSERT_NE(currency, nullptr);
+    QApplication::setActiveWindow(currency);  // where the typing goes
+    auto* rate = currency->findChild<NumberEntry*>("Equiv");
+    rate->setFocus();
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral("1.2"));
+    QTest::keyClick(rate, Qt::Key_Tab);
+    auto* name = currency->findChild<QLineEdit*>("Monetary");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Euro"));
+
+    // 100.00 + 25.50 + 4.25 = 129.75 dollars, at 1.2 Euro to the dollar 155.70 Euro.
+    EXPECT_EQ(text("Price"), QStringLiteral("155.70 Euro"));
+    EXPECT_FALSE(quote->findChild<QWidget*>("ExData")->isHidden());
+    EXPECT_EQ(text("ExRate"), QStringLiteral("1.2"));
+    EXPECT_EQ(text("Monetary"), QStringLiteral("Euro"));
+
+    const QString file = FolderFile("quote.pdf");
+    SaveToPdf(DialogAnswer::Choose(file), [](PDFOptions& d) {
+        for (const char* other : {"DataOption", "GraphOption", "MotionOption", "LoadOption"}) {
+            Set<YesNoField>(d, other, false);
+        }
+    });
+    const QStringList pages = PdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* words : {"Price: 155.70 Euro", "1 US Dollar = 1.2 Euro"}) {
+        EXPECT_TRUE(pages[0].contains(QLatin1String(words))) << words << "\n"
+                                                             << pages[0].toStdString();
+    }
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("US Dollars")));
 }
 
 // A file that cannot be written: a message naming it and why; no file, not even a temporary
