@@ -193,6 +193,8 @@ void XYChart::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void XYChart::rebuild() {
+    // A series selected in the old data stands for nothing in the new.
+    m_selected = 0;
     QChart* c = clearChart();
     const int pairs = (columnCount() + 1) / 2;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;

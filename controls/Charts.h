@@ -17,7 +17,8 @@
 // A series keeps its colour when the data are replaced. A click of the left button on a series
 // reports it: seriesSelected when it hits the line between points, pointSelected when it hits
 // one of its points (counted from 0 in row order). The selected series (setSelectedSeries) is
-// drawn with a wider line. Every mouse-button release is reported with its button and position.
+// drawn with a wider line until new data (setRows, setRowCount) leave no series selected. Every
+// mouse-button release is reported with its button and position.
 //
 // RatingBarChart: one bar series per data column, one category per row with its label ("Mx",
 // "My", "Mz"); column 1 is drawn red, column 2 green; the value of every bar of column 1 is shown

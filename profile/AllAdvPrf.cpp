@@ -5,13 +5,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
 
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
@@ -36,14 +39,21 @@ namespace veldrin {
 
 /// The list of profile rows. Its events, in the order the page relies on: a left click on a row
 /// reports the row (itemClicked) and then the click itself, which also comes for a click on
-/// empty space; every button release is reported after. The right button opens the page's
-/// pop-up menu and leaves the selection alone.
+/// empty space and for a release on another row than the press (a drag); every button release
+/// is reported after. The release that ends a double-click is no second click: it is reported
+/// on its own. A key that changes the selected rows reports it. The right button opens the
+/// page's pop-up menu and leaves the selection alone.
 class ProfileList final : public QTreeWidget {
 public:
-    explicit ProfileList(QWidget* parent) : QTreeWidget(parent) {}
+    explicit ProfileList(QWidget* parent) : QTreeWidget(parent) {
+        connect(this, &QTreeWidget::itemClicked, this, [this] { m_rowClicked = true; });
+    }
 
     std::function<void()> GotFocus;
+    /// `onRow`: the list reported a row click during this release.
     std::function<void(bool onRow)> Clicked;
+    std::function<void()> DoubleClickEnded;
+    std::function<void()> KeySelected;
     std::function<void(Qt::MouseButton, QPoint)> MouseUp;
 
 protected:
@@ -51,16 +61,40 @@ protected:
         QTreeWidget::focusInEvent(event);
         if (GotFocus) GotFocus();
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        const QList<QTreeWidgetItem*> before = selectedItems();
+        QTreeWidget::keyPressEvent(event);
+        const QList<QTreeWidgetItem*> after = selectedItems();
+        const bool changed = QSet<QTreeWidgetItem*>(before.begin(), before.end()) !=
+                             QSet<QTreeWidgetItem*>(after.begin(), after.end());
+        if (changed && KeySelected) KeySelected();
+    }
     void mousePressEvent(QMouseEvent* event) override {
+        m_endsDoubleClick = false;
         if (event->button() == Qt::RightButton) return;
         QTreeWidget::mousePressEvent(event);
     }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QTreeWidget::mouseDoubleClickEvent(event);
+        m_endsDoubleClick = event->button() == Qt::LeftButton;
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool onRow = itemAt(event->position().toPoint()) != nullptr;
+        const bool endsDoubleClick = std::exchange(m_endsDoubleClick, false);
+        m_rowClicked = false;
         if (event->button() != Qt::RightButton) QTreeWidget::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && Clicked) Clicked(onRow);
+        if (event->button() == Qt::LeftButton) {
+            if (endsDoubleClick) {
+                if (DoubleClickEnded) DoubleClickEnded();
+            } else if (Clicked) {
+                Clicked(m_rowClicked);
+            }
+        }
         if (MouseUp) MouseUp(event->button(), event->position().toPoint());
     }
+
+private:
+    bool m_rowClicked = false;       // itemClicked came during the release being handled
+    bool m_endsDoubleClick = false;  // the next left release ends a double-click
 };
 
 namespace {
@@ -254,6 +288,8 @@ AllAdvPrf::AllAdvPrf(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     connect(PrData, &QTreeWidget::itemClicked, this, &AllAdvPrf::PrData_ItemClick);
     PrData->GotFocus = [this] { PrData_GotFocus(); };
     PrData->Clicked = [this](bool onRow) { PrData_Click(onRow); };
+    PrData->DoubleClickEnded = [this] { PrData_DoubleClickEnd(); };
+    PrData->KeySelected = [this] { PrData_KeySelect(); };
     PrData->MouseUp = [this](Qt::MouseButton button, QPoint at) { PrData_MouseUp(button, at); };
     connect(Profile, &XYChart::pointSelected, this, &AllAdvPrf::Profile_PointSelected);
     connect(Profile, &XYChart::seriesSelected, this, &AllAdvPrf::Profile_SeriesSelected);
@@ -625,11 +661,22 @@ void AllAdvPrf::PrData_Click(bool onRow) {
     if (onRow) {
         ApplyListClick();
     } else {
-        // A click on empty space acts on no row again: the list has deselected its rows, and
-        // the marks follow it.
+        // A click on empty space or a drag over rows acts on no row again: the marks follow the
+        // rows the list now shows selected.
         ItemClicked = false;
-        TakeMarksFromList();
+        TakeMarksFromList(MarkRule::AnyRow);
     }
+}
+
+void AllAdvPrf::PrData_DoubleClickEnd() {
+    // The double-click's first click has set the marks; the list shows them as they stand.
+    ItemClicked = false;
+    ShowSelection();
+}
+
+void AllAdvPrf::PrData_KeySelect() {
+    ItemClicked = false;
+    TakeMarksFromList(MarkRule::AnyRow);
 }
 
 void AllAdvPrf::ApplyListClick() {
@@ -650,13 +697,22 @@ void AllAdvPrf::ApplyListClick() {
         Profile->setSeriesColour(SeriesOf(k), SegmentColour(segment));
         PrData->topLevelItem(j - 1)->setSelected(segment.IsSelected);
     }
-    TakeMarksFromList();
+    TakeMarksFromList(MarkRule::LastRow);
 }
 
-void AllAdvPrf::TakeMarksFromList() {
-    // Rows come in order: a segment ends up marked exactly when its last row is selected.
-    VisitRows([this](QTreeWidgetItem& row, ProfileSegment& segment, int s) {
-        segment.IsSelected = row.isSelected();
+void AllAdvPrf::TakeMarksFromList(MarkRule rule) {
+    if (rule == MarkRule::AnyRow) {
+        VisitRows(
+            [](QTreeWidgetItem&, ProfileSegment& segment, int) { segment.IsSelected = false; });
+    }
+    // Rows come in order: by the last-row rule a segment ends up marked exactly when its last
+    // row is selected.
+    VisitRows([this, rule](QTreeWidgetItem& row, ProfileSegment& segment, int s) {
+        if (rule == MarkRule::LastRow) {
+            segment.IsSelected = row.isSelected();
+        } else if (row.isSelected()) {
+            segment.IsSelected = true;
+        }
         Profile->setSeriesColour(SeriesOf(s), SegmentColour(segment));
     });
     SelectedCount = MarkedSegments();

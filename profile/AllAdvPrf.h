@@ -11,8 +11,9 @@
 //
 // Segments are marked by clicking their rows in the list (a plain click marks only the segment
 // clicked or, on a marked segment, clears every mark; Ctrl-click toggles one segment) or their
-// series in the chart (toggles that segment). Marked segments show selected rows and a blue
-// series; the others a red (motion) or green (dwell or piece) one.
+// series in the chart (toggles that segment). Rows selected by keys or by dragging over them mark
+// every segment with a selected row. Marked segments show selected rows and a blue series; the
+// others a red (motion) or green (dwell or piece) one.
 //
 // The Profile Editing commands (the main window's menu, also the page's pop-up menu) act on the
 // marks: Delete removes the marked segments, Insert adds a motion or a dwell before the first
@@ -98,14 +99,20 @@ private:
     void PrData_GotFocus();
     void PrData_ItemClick(QTreeWidgetItem* item);
     void PrData_Click(bool onRow);
+    void PrData_DoubleClickEnd();
+    /// A key has changed the selected rows.
+    void PrData_KeySelect();
     void PrData_MouseUp(Qt::MouseButton button, QPoint position);
     void Profile_PointSelected(int series, int point);
     void Profile_SeriesSelected(int series);
     void Profile_MouseUp(Qt::MouseButton button, QPoint position);
     void ApplyListClick();
-    /// Marks exactly the segments whose last row is selected in the list, counts them, applies
-    /// the button rule and shows the selection.
-    void TakeMarksFromList();
+    /// Which selected rows mark a segment: its last one (after a row click has set the clicked
+    /// segment's rows), or any one (after the user has selected rows by keys or by a drag).
+    enum class MarkRule { LastRow, AnyRow };
+    /// Marks exactly the segments the selected rows of the list mark by `rule`, counts them,
+    /// applies the button rule and shows the selection.
+    void TakeMarksFromList(MarkRule rule);
     void ShowSelection();
     /// Visits the listed rows in order, each with the segment it belongs to and its index.
     using RowVisit = std::function<void(QTreeWidgetItem& row, ProfileSegment& segment, int index)>;

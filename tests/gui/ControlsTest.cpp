@@ -442,6 +442,24 @@ TEST_F(ControlsTest, XYChartDrawsOneSeriesPerColumnPairAndReportsClicks) {
     EXPECT_EQ(released[3][0].value<Qt::MouseButton>(), Qt::RightButton);
 }
 
+TEST_F(ControlsTest, XYChartSelectsNoSeriesInNewData) {
+    XYChart chart;
+    // Series 1: (0, 0) (1, 10); series 3: (1, 0) (2, 0).
+    chart.setRows({{"dummy", {0, 0, 1, 0}}, {"", {1, 10, 2, 0}}});
+    chart.setSelectedSeries(3);
+    chart.setSeriesColour(3, Qt::blue);
+    EXPECT_EQ(chart.selectedSeries(), 3);
+    chart.setRows(chart.rows());
+    EXPECT_EQ(chart.selectedSeries(), 0);
+    auto width = [&](int index) {
+        return qobject_cast<QLineSeries*>(chart.chart()->series()[index])->pen().width();
+    };
+    EXPECT_EQ(width(1), width(0));
+    chart.setSelectedSeries(1);
+    chart.setRowCount(1);
+    EXPECT_EQ(chart.selectedSeries(), 0);
+}
+
 TEST_F(ControlsTest, XYChartDrawsNoOldAxesBeforeTheEventLoopRunsAgain) {
     // As when a page rebuilds its chart and then shows a message box, whose loop does not drop
     // what the chart deletes later.

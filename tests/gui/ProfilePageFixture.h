@@ -80,12 +80,16 @@ protected:
     }
     QTreeWidget* List() const { return On<QTreeWidget>("PrData"); }
 
+    /// The middle of list row `row` (from 1) in the list's viewport.
+    QPoint RowCentre(int row) const {
+        QTreeWidgetItem* item = List()->topLevelItem(row - 1);
+        EXPECT_NE(item, nullptr);
+        return item ? List()->visualItemRect(item).center() : QPoint();
+    }
+
     /// Clicks list row `row` (from 1).
     void ClickRow(int row, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-        QTreeWidgetItem* item = List()->topLevelItem(row - 1);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, keys,
-                          List()->visualItemRect(item).center());
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, keys, RowCentre(row));
     }
 
     std::vector<bool> Marks() const {

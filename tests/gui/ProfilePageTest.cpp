@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <string>
 
 #include "FieldInput.h"
 #include "ModalDialogs.h"
@@ -14,6 +18,9 @@
 #include "ProfileSegments.h"
 #include "ShellFixture.h"
 #include "WholeColumns.h"
+#include "controls/Charts.h"
+#include "controls/NumberField.h"
+#include "controls/Twips.h"
 #include "core/Common.h"
 #include "core/PneumaticData.h"
 #include "core/State.h"
@@ -24,9 +31,6 @@
 #include "profile/AllBasPrf.h"
 #include "profile/AllDwell.h"
 #include "profile/ProfileDialogs.h"
-#include "controls/Charts.h"
-#include "controls/NumberField.h"
-#include "controls/Twips.h"
 
 using namespace veldrin;
 using veldrin::testing::DialogsRestored;
@@ -86,7 +90,56 @@ protected:
 
     /// Motion (3 rows, series 1), dwell (1 row, series 3), motion (2 rows, series 5).
     static void ThreeSegments() { SetProfile({MoveBySpeed(10, 20, 4), Dwell(2.5f), Move(-10, 1)}); }
+
+    /// The move distances of the segments, which tell the three segments apart: 10, 0 for the
+    /// dwell and -10.
+    static std::vector<float> Distances() {
+        std::vector<float> distances;
+        for (int i = 0; i <= LastSegment; ++i) {
+            distances.push_back(Segments[static_cast<std::size_t>(i)].MoveDistance);
+        }
+        return distances;
+    }
+
+    /// Presses the left button on list row `from`, moves to row `to` and releases it there.
+    void DragRows(int from, int to) {
+        QWidget* viewport = List()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, RowCentre(from));
+        const QPointF at(RowCentre(to));
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, RowCentre(to));
+    }
+
+    /// A double-click as the list and the chart get it: press, release, double-click, release.
+    static void DoubleClick(QWidget* widget, QPoint at) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+    }
 };
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+constexpr Qt::KeyboardModifiers Plain = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+
+struct KeyCase {
+    const char* name;
+    std::vector<Key> keys;
+    std::vector<bool> marks;
+    std::vector<bool> rows;
+    std::vector<float> afterDelete;  // the distances of the segments Delete leaves
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileKeySelection : public ProfilePageTest,
+                            public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_F(ProfilePageTest, OpensOnTheProfileWithItsControls) {
     ThreeSegments();
@@ -298,6 +351,147 @@ TEST_F(ProfilePageTest, ChartSeriesToggleTheirSegmentAndKeepTheOtherMarks) {
     EXPECT_EQ(Chart()->selectedSeries(), 1);
     EXPECT_EQ(Marks(), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(SelectedCount, 2);
+}
+
+// Every case starts with the last motion marked by a click on its last row, which leaves the
+// list without a current row: the first arrow key, Home or End, then goes to row 1. Rows 1-3
+// are the first motion, row 4 the dwell, rows 5-6 the last motion. A segment with any row
+// selected is marked, and then shows all its rows selected.
+TEST_P(ProfileKeySelection, MarksWhatTheListShowsAndDeleteRemovesIt) {
+    const KeyCase& c = GetParam();
+    ThreeSegments();
+    AllAdvPrf& page = Open();
+    ClickRow(6);
+    ASSERT_EQ(Marks(), (std::vector<bool>{false, false, true}));
+    for (const Key& k : c.keys) QTest::keyClick(List(), k.key, k.modifiers);
+    EXPECT_EQ(Marks(), c.marks);
+    EXPECT_EQ(SelectedRows(), c.rows);
+    const int count = static_cast<int>(std::count(c.marks.begin(), c.marks.end(), true));
+    EXPECT_EQ(SelectedCount, count);
+    EXPECT_EQ(On<QPushButton>("EditMotion")->isEnabled(), count <= 1);
+    EXPECT_EQ(Chart()->seriesColour(3), c.marks[1] ? Blue : Green);
+
+    Boxes.Answer(QMessageBox::Ok);
+    page.btnDeleteMotion();
+    EXPECT_EQ(Distances(), c.afterDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ProfileKeySelection,
+    ::testing::Values(
+        // Rows 1, 2, 3, then the dwell's row alone.
+        KeyCase{"DownToTheDwell",
+                {{Qt::Key_Down, Plain},
+                 {Qt::Key_Down, Plain},
+                 {Qt::Key_Down, Plain},
+                 {Qt::Key_Down, Plain}},
+                {false, true, false},
+                {false, false, false, true, false, false},
+                {10, -10}},
+        // From row 1 the selection grows to rows 1-4.
+        KeyCase{"ShiftDownOverTwoSegments",
+                {{Qt::Key_Down, Plain},
+                 {Qt::Key_Down, Shift},
+                 {Qt::Key_Down, Shift},
+                 {Qt::Key_Down, Shift}},
+                {true, true, false},
+                {true, true, true, true, false, false},
+                {-10}},
+        // Home, End (row 6), then up to row 4: rows 4-6, the first row of the last motion among
+        // them.
+        KeyCase{
+            "ShiftUpFromTheEnd",
+            {{Qt::Key_Home, Plain}, {Qt::Key_End, Plain}, {Qt::Key_Up, Shift}, {Qt::Key_Up, Shift}},
+            {false, true, true},
+            {false, false, false, true, true, true},
+            {10}},
+        KeyCase{"CtrlASelectsAll",
+                {{Qt::Key_A, Ctrl}},
+                {true, true, true},
+                std::vector<bool>(6, true),
+                {}},
+        // Row 1, then Ctrl+Down to row 2 without selecting it and Ctrl+Space takes row 2 away:
+        // rows 1 and 3 still mark the first motion, which shows all three rows again.
+        KeyCase{"CtrlSpaceLeavesTheSegmentMarked",
+                {{Qt::Key_Down, Plain}, {Qt::Key_Down, Ctrl}, {Qt::Key_Space, Ctrl}},
+                {true, false, false},
+                {true, true, true, false, false, false},
+                {0, -10}},
+        // Row 1, then Ctrl+Down to row 5 and Space adds it: the first and the last motion.
+        KeyCase{"SpaceAddsARow",
+                {{Qt::Key_Down, Plain},
+                 {Qt::Key_Down, Ctrl},
+                 {Qt::Key_Down, Ctrl},
+                 {Qt::Key_Down, Ctrl},
+                 {Qt::Key_Down, Ctrl},
+                 {Qt::Key_Space, Plain}},
+                {true, false, true},
+                {true, true, true, false, true, true},
+                {0}},
+        // A key that selects nothing leaves the marks alone.
+        KeyCase{"CtrlAloneChangesNothing",
+                {{Qt::Key_Control, Plain}},
+                {false, false, true},
+                {false, false, false, false, true, true},
+                {10, 0}}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProfilePageTest, ADragOverRowsMarksTheSegmentsItSelects) {
+    ThreeSegments();
+    Open();
+    // The press on row 4 leaves only it selected; the drag adds row 5, the last motion's first.
+    // The earlier click on row 1 is not applied again.
+    ClickRow(1);
+    DragRows(4, 5);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, true, true, true}));
+    EXPECT_EQ(SelectedCount, 2);
+    EXPECT_FALSE(On<QPushButton>("EditMotion")->isEnabled());
+
+    // The dwell marked and unmarked by clicks; the drag over the last motion marks only it.
+    ClickRow(4);
+    ClickRow(4);
+    DragRows(5, 6);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, false, true, true}));
+    EXPECT_EQ(SelectedCount, 1);
+    EXPECT_EQ(Chart()->seriesColour(3), Green);
+    EXPECT_EQ(Chart()->seriesColour(5), Blue);
+}
+
+TEST_F(ProfilePageTest, ADoubleClickMarksOnce) {
+    ThreeSegments();
+    Open();
+    // On the middle row of the first motion: all three rows marked, as by one click.
+    DoubleClick(List()->viewport(), RowCentre(2));
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{true, true, true, false, false, false}));
+    EXPECT_EQ(SelectedCount, 1);
+    EXPECT_EQ(Chart()->seriesColour(1), Blue);
+    // On the dwell's line in the chart, between its points (0.8, 0) and (3.3, 0): marked too.
+    DoubleClick(Chart()->viewport(), Chart()->pointPosition(3, 2.0, 0));
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(SelectedCount, 2);
+}
+
+TEST_F(ProfilePageTest, DeleteLeavesNoSeriesSelectedInTheChart) {
+    ThreeSegments();
+    AllAdvPrf& page = Open();
+    // The dwell's end point selects its series 3; the first motion is marked and deleted, so
+    // series 3 now draws the last motion.
+    ClickChart(3, 3.3, 0);
+    ASSERT_EQ(Chart()->selectedSeries(), 3);
+    ClickRow(1);
+    Boxes.Answer(QMessageBox::Ok);
+    page.btnDeleteMotion();
+    ASSERT_EQ(Distances(), (std::vector<float>{0, -10}));
+    EXPECT_EQ(Chart()->selectedSeries(), 0);
+    // No line is drawn wider than the first.
+    const QList<QAbstractSeries*> lines = Chart()->chart()->series();
+    for (QAbstractSeries* line : lines) {
+        EXPECT_EQ(qobject_cast<QLineSeries*>(line)->pen().width(),
+                  qobject_cast<QLineSeries*>(lines[0])->pen().width());
+    }
 }
 
 TEST_F(ProfilePageTest, ComingBackClearsTheMarks) {
