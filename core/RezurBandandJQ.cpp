@@ -115,8 +115,16 @@ double GravityTerm(double weight) {
     return 0;
 }
 
+/// The shock mountings the actuator does not offer (1: not offered), which belong to the
+/// actuator rather than to a segment.
+void NoteShockMountings(SizingResult& res, const CatalogueActuator& row) {
+    res.ShockData[1] = static_cast<float>(row.NoRigidShockMount);
+    res.ShockData[2] = static_cast<float>(row.NoAdjShockMount);
+}
+
 /// `indexed`: the rows of the actuator's shock family (IndexedShockRows), nullptr to scan the
 /// whole list for them.
+
 void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const InchSegment& seg,
                      const UserUnits& out, const std::vector<int>* indexed) {
     if (seg.s.MaxVelocity == 0) return;  // a dwell keeps the values of the segment before
@@ -154,8 +162,7 @@ void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const Inch
         res.SizeShock[1] = static_cast<float>(v);  // in/s in both unit systems
         res.SizeShock[4] = out.Energy(static_cast<float>(e));
         res.SizeShock[5] = out.Force(static_cast<float>(f));
-        res.ShockData[1] = static_cast<float>(row.NoRigidShockMount);
-        res.ShockData[2] = static_cast<float>(row.NoAdjShockMount);
+        NoteShockMountings(res, row);
     }
     res.ShockSelected = chosen >= 0 ? ShockName(chosen) : Failed;
 }
@@ -743,6 +750,10 @@ void TestCandidate(int CatIndex, int Carrier) {
 
     ResizeToLast(CandidateCurves, CatIndex);
     res.CatalogueIndex = CatIndex;
+    // Also a result whose shock selection never runs (no shock mounting at all, or no move up
+    // to the critical segment) carries them, so the accessory page can hide what cannot be
+    // ordered.
+    NoteShockMountings(res, row);
 
     CarrierDistanceTest(res, row, Carrier, metric);
     const Ratings ratings = CarrierRatings(res, row, Carrier, metric);

@@ -112,6 +112,32 @@ TEST_F(SizingRunTest, LeavesTheLastResultInCurrentResultAsBeforeItsWeight) {
                                            AppData.PartLines.begin() + AppData.LastPart + 1));
 }
 
+TEST_F(SizingRunTest, EveryResultCarriesTheShockMountingsItsActuatorDoesNotOffer) {
+    // The sample catalogue: ZR206 offers neither shock mounting (1, 1), ZR210 no adjustable one
+    // (0, 1). A profile of moves, and one of a single dwell, where no shock is ever sized.
+    const std::vector<ProfileSegment> moving = Segments;
+    ProfileSegment dwell;
+    dwell.PortPressure = 80;
+    dwell.DwellTime = 1;
+    for (const auto& profile : {moving, std::vector<ProfileSegment>{dwell}}) {
+        Segments = profile;
+        LastSegment = static_cast<int>(profile.size()) - 1;
+        SizeActuators();
+        const std::map<QString, std::pair<float, float>> expected = {{"ZR206", {1, 1}},
+                                                                     {"ZR210", {0, 1}}};
+        int seen = 0;
+        for (int k = 0; k <= ResultCount; ++k) {
+            const SizingResult& r = Results[std::size_t(k)];
+            const auto it = expected.find(Catalogue[std::size_t(r.CatalogueIndex)].Model);
+            if (it == expected.end()) continue;
+            ++seen;
+            EXPECT_EQ(r.ShockData[1], it->second.first) << it->first.toStdString();
+            EXPECT_EQ(r.ShockData[2], it->second.second) << it->first.toStdString();
+        }
+        EXPECT_GE(seen, 2);
+    }
+}
+
 TEST_F(SizingRunTest, NoSeriesSelectedGivesNoResult) {
     AppData.SeriesSelected = {0, 0, 0, 0};
     Results.assign(3, SizingResult{});
