@@ -86,6 +86,10 @@ QWidget* PrintRun::pageFor(std::size_t index) {
             // A sheet of the results page, not a page: made for printing, laid out at its own
             // size and never shown.
             m_ratings = std::make_unique<rezurActuatorSpecs>(&m_shell.Window());
+            // Printed beside the reports, the sheet names the actuator by the order code they
+            // show, which the quote built with the accessories and switches chosen since the
+            // sizing.
+            if (!AppData.ConfigString.isEmpty()) m_ratings->ShowOrderCode(AppData.ConfigString);
             Note(name, "loaded");
         }
         return m_ratings.get();

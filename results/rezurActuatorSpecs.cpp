@@ -127,6 +127,8 @@ rezurActuatorSpecs::rezurActuatorSpecs(QWidget* parent) : QDialog(parent) {
 
 rezurActuatorSpecs::~rezurActuatorSpecs() = default;
 
+void rezurActuatorSpecs::ShowOrderCode(const QString& code) { WhichActuator->setText(code); }
+
 void rezurActuatorSpecs::Form_Load() {
     const SizingResult& r = CurrentResult;
     const bool metric = Settings.UnitSystem == QLatin1String("Metric");

@@ -24,6 +24,9 @@ public:
     explicit rezurActuatorSpecs(QWidget* parent = nullptr);
     ~rezurActuatorSpecs() override;
 
+    /// Names the actuator by another order code than its sizing result's.
+    void ShowOrderCode(const QString& code);
+
 private:
     void Form_Load();
     void Done_Click();

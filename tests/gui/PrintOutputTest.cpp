@@ -530,6 +530,22 @@ TEST_F(PrintOutput, TheOpenQuoteShowsANewRateAndCurrencyAtOnceAndPrintsThem) {
     EXPECT_FALSE(pages[0].contains(QStringLiteral("US Dollars")));
 }
 
+TEST_F(PrintOutput, ThePrintedRatingSheetCarriesTheQuotesOrderCode) {
+    // The sizing named the actuator without the foot mount chosen since; the quote builds
+    // "ZR225 SK1.000 FM1 ", and the sheet printed with it shows the same.
+    CurrentResult.ConfigString = QStringLiteral("ZR225 SK1.000 ");
+    Open("AllReport");
+    const QString file = FolderFile("set.pdf");
+    SaveToPdf(DialogAnswer::Choose(file), [](PDFOptions& d) {
+        for (const char* other : {"DataOption", "MotionOption", "LoadOption"}) {
+            Set<YesNoField>(d, other, false);
+        }
+    });
+    const QStringList pages = PdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("ZR225 SK1.000 FM1"))) << pages[1].toStdString();
+}
+
 // A file that cannot be written: a message naming it and why; no file, not even a temporary
 // one; no page touched; PrintMode clear. The printer stand-in fails the same way.
 TEST_F(PrintOutput, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
