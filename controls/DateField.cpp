@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QWheelEvent>
 
 namespace veldrin {
 
@@ -11,6 +12,14 @@ DateField::DateField(QWidget* parent) : QDateEdit(parent) {
 }
 
 DateField::~DateField() = default;
+
+void DateField::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QDateEdit::wheelEvent(event);
+}
 
 QString DateField::ShortDateFormat() {
     QString format = QLocale::system().dateFormat(QLocale::ShortFormat);

@@ -6,7 +6,8 @@
 //   expires->setDate(AppData.QuoteExpires.date());
 //   connect(expires, &QDateEdit::dateChanged, this, &AllReport::Expires_Change);
 //
-// dateChanged fires whenever the date changes, also when code sets it.
+// dateChanged fires whenever the date changes, also when code sets it. The mouse wheel steps the
+// date only while the field has the keyboard focus: turned over a page, it scrolls the page.
 
 #include <QDateEdit>
 
@@ -21,6 +22,9 @@ public:
 
     /// The short date format the field shows, e.g. "M/d/yyyy" or "dd/MM/yyyy".
     static QString ShortDateFormat();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace veldrin

@@ -1,5 +1,8 @@
 #include "controls/MessageBoxes.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
+
 #include "core/ApplicationFile.h"
 
 namespace veldrin {
@@ -11,6 +14,38 @@ QMessageBox::StandardButton FallbackButton(QMessageBox::StandardButtons buttons)
     }
     return QMessageBox::NoButton;
 }
+
+/// A box that asks Yes or No without a Cancel wants one of the two: Escape and the title bar's
+/// close button would answer No for the user, which at the save question throws the
+/// application away.
+class QuestionBox final : public QMessageBox {
+public:
+    QuestionBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
+                QWidget* parent)
+        : QMessageBox(icon, title, text, buttons, parent),
+          m_answerNeeded(buttons.testFlag(No) && !buttons.testFlag(Cancel)) {
+        if (m_answerNeeded) setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (m_answerNeeded && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (m_answerNeeded) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_answerNeeded;
+};
 
 }  // namespace
 
@@ -26,7 +61,7 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
         }
         return script->Take(std::move(shown)).value_or(FallbackButton(buttons));
     }
-    QMessageBox box(icon, caption, text, buttons, parent);
+    QuestionBox box(icon, caption, text, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace veldrin {
 
@@ -24,6 +25,37 @@ void RibbonButton::onClicked() {
     // A press that changed the state was reported through toggled. The pressed button of an
     // exclusive group stays pressed: report that press all the same.
     if (isChecked() == m_stateAtPress) emit Click(isChecked());
+}
+
+void RibbonButton::keyPressEvent(QKeyEvent* event) {
+    // Qt's exclusive groups press the button the arrow keys reach, as radio buttons do: every
+    // ribbon passed on the way would be chosen, and its choice acted on.
+    int step = 0;
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        default:
+            break;
+    }
+    if (step == 0 || !group()) {
+        QToolButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QList<QAbstractButton*> buttons = group()->buttons();
+    for (qsizetype i = buttons.indexOf(this) + step; i >= 0 && i < buttons.size(); i += step) {
+        QAbstractButton* next = buttons[i];
+        if (next->isEnabled() && next->isVisibleTo(window())) {
+            next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void ReleaseRibbons(QButtonGroup& group) {

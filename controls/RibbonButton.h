@@ -9,7 +9,8 @@
 // Click carries the button's new state (true = pressed). It fires whenever the state changes,
 // also when code sets it or the group releases the button, and when the user presses the button
 // that is already pressed (the state then stays pressed). ReleaseRibbons releases every button
-// of a group, which a user cannot do.
+// of a group, which a user cannot do. The arrow keys move the keyboard focus along the group's
+// buttons without pressing any: Space presses the one reached.
 
 #include <QToolButton>
 
@@ -28,6 +29,9 @@ public:
 
 signals:
     void Click(bool pressed);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onClicked();

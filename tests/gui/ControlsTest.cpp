@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "controls/AllDialogs.h"
 #include "controls/CenterForm.h"
@@ -33,6 +34,7 @@
 #include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/State.h"
+#include "tests/gui/ModalDialogs.h"
 
 using namespace veldrin;
 
@@ -225,6 +227,28 @@ TEST_F(ControlsTest, DateFieldShowsAFourDigitYearAndSignalsChanges) {
     EXPECT_TRUE(date.text().contains(QLatin1String("2031")));
 }
 
+TEST_F(ControlsTest, DateFieldTakesTheWheelOnlyWithTheFocus) {
+    QWidget window;
+    auto* date = new DateField(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    date->setDate(QDate(2031, 5, 10));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto turn = [&] {
+        const QPointF at(date->width() / 2.0, date->height() / 2.0);
+        QWheelEvent wheel(at, date->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(date, &wheel);
+    };
+    other->setFocus();
+    turn();
+    EXPECT_EQ(date->date(), QDate(2031, 5, 10));
+    date->setFocus();
+    turn();
+    EXPECT_NE(date->date(), QDate(2031, 5, 10));
+}
+
 TEST_F(ControlsTest, YesNoFieldReadsOneOrZero) {
     YesNoField field(QStringLiteral("Display Failed Actuators"));
     QSignalSpy spy(&field, &YesNoField::valueChanged);
@@ -351,6 +375,36 @@ TEST_F(ControlsTest, MessageBoxesCarryTheProgramTitle) {
     EXPECT_EQ(script.Asked[0].Text, QStringLiteral("Need to select an actuator"));
     EXPECT_EQ(script.Asked[3].Title, QStringLiteral("Other"));
     EXPECT_EQ(script.Unexpected, 2);
+}
+
+TEST_F(ControlsTest, AYesNoQuestionTakesNeitherEscapeNorCloseAsAnAnswer) {
+    struct Case {
+        const char* name;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton afterEscape;  // NoButton: the box is still open
+    };
+    const Case cases[] = {
+        {"YesNo", QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton},
+        {"YesNoCancel", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Cancel},
+        {"OkCancel", QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool stillOpen = false;
+        veldrin::testing::ModalWatch<QMessageBox> watch([&](QMessageBox& box) {
+            QTest::keyClick(&box, Qt::Key_Escape);
+            box.close();
+            stillOpen = box.isVisible();
+            // Still asking: the user answers Yes.
+            if (stillOpen) box.button(QMessageBox::Yes)->click();
+        });
+        const QMessageBox::StandardButton answer =
+            ShowMessage(nullptr, QStringLiteral("Do you want to save?"), c.buttons);
+        EXPECT_EQ(watch.Count, 1);
+        EXPECT_EQ(stillOpen, c.afterEscape == QMessageBox::NoButton);
+        EXPECT_EQ(answer, stillOpen ? QMessageBox::Yes : c.afterEscape);
+    }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QIcon>
 #include <QTest>
@@ -13,19 +14,32 @@
 
 using namespace veldrin;
 
-TEST(RibbonButtons, ReportEveryNewStateAndEveryPress) {
-    QWidget window;
-    QButtonGroup group(&window);
-    std::vector<std::pair<int, bool>> clicks;
-    std::array<RibbonButton*, 2> ribbons{};
-    for (int i = 0; i < 2; ++i) {
-        ribbons[i] = new RibbonButton(QStringLiteral("Choice %1").arg(i), QIcon(), &window);
-        ribbons[i]->setGeometry(i * 40, 0, 40, 40);
-        group.addButton(ribbons[i]);
-        QObject::connect(ribbons[i], &RibbonButton::Click,
-                         [&clicks, i](bool pressed) { clicks.emplace_back(i, pressed); });
+namespace {
+
+/// A row of ribbons in one group, shown, and the Click reports of each: (ribbon, pressed).
+struct RibbonRow {
+    explicit RibbonRow(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* ribbon = new RibbonButton(QStringLiteral("Choice %1").arg(i), QIcon(), &window);
+            ribbon->setGeometry(i * 40, 0, 40, 40);
+            group.addButton(ribbon);
+            QObject::connect(ribbon, &RibbonButton::Click,
+                             [this, i](bool pressed) { clicks.emplace_back(i, pressed); });
+            ribbons.push_back(ribbon);
+        }
+        window.show();
     }
-    window.show();
+    QWidget window;
+    QButtonGroup group{&window};
+    std::vector<RibbonButton*> ribbons;
+    std::vector<std::pair<int, bool>> clicks;
+};
+
+}  // namespace
+
+TEST(RibbonButtons, ReportEveryNewStateAndEveryPress) {
+    RibbonRow row(2);
+    auto& [window, group, ribbons, clicks] = row;
 
     QTest::mouseClick(ribbons[0], Qt::LeftButton);
     EXPECT_EQ(clicks, (std::vector<std::pair<int, bool>>{{0, true}}));
@@ -54,4 +68,29 @@ TEST(RibbonButtons, ReportEveryNewStateAndEveryPress) {
     ribbons[1]->setChecked(true);
     QTest::mouseClick(ribbons[1], Qt::LeftButton);
     EXPECT_EQ(clicks, (std::vector<std::pair<int, bool>>{{1, true}, {1, true}}));
+}
+
+TEST(RibbonButtons, ArrowKeysMoveTheFocusAndSpacePresses) {
+    RibbonRow row(3);
+    auto& [window, group, ribbons, clicks] = row;
+    QApplication::setActiveWindow(&window);
+    ribbons[2]->setChecked(true);
+    ribbons[2]->setFocus();
+    clicks.clear();
+
+    // From the pressed third, Left twice reaches the first and presses nothing; a third Left
+    // stays there.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), ribbons[0]);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(ribbons[2]->isChecked());
+    // Space presses the one reached.
+    QTest::keyClick(ribbons[0], Qt::Key_Space);
+    EXPECT_TRUE(ribbons[0]->isChecked());
+    EXPECT_TRUE(std::find(clicks.begin(), clicks.end(), std::pair{0, true}) != clicks.end());
+    EXPECT_TRUE(std::find(clicks.begin(), clicks.end(), std::pair{1, true}) == clicks.end());
+    // Down goes the other way.
+    QTest::keyClick(ribbons[0], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), ribbons[1]);
+    EXPECT_FALSE(ribbons[1]->isChecked());
 }
