@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "controls/MessageBoxes.h"
 #include "core/Installation.h"
 #include "core/LanguageText.h"
 #include "core/TextIds.h"
@@ -66,6 +67,11 @@ void ElAbout::setLinkCaption(const QString& caption) {
     ToProduct->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()));
 }
 
-void ElAbout::ToProduct_Click() { QDesktopServices::openUrl(QUrl(MakerWebAddress())); }
+void ElAbout::ToProduct_Click() {
+    const QString address = MakerWebAddress();
+    if (!QDesktopServices::openUrl(QUrl(address))) {
+        ShowMessage(this, QStringLiteral("The web site %1 could not be opened.").arg(address));
+    }
+}
 
 }  // namespace veldrin

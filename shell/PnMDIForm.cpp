@@ -328,11 +328,12 @@ void PnMDIForm::placeNavigation() {
 }
 
 void PnMDIForm::showHelp() {
-    if (QFileInfo::exists(m_helpFile)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
-    } else {
-        ShowMessage(this, QStringLiteral("The help file %1 could not be found.")
-                              .arg(QDir::toNativeSeparators(m_helpFile)));
+    const QString shown = QDir::toNativeSeparators(m_helpFile);
+    if (!QFileInfo::exists(m_helpFile)) {
+        ShowMessage(this, QStringLiteral("The help file %1 could not be found.").arg(shown));
+    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile))) {
+        // No program on this desktop opens it.
+        ShowMessage(this, QStringLiteral("The help file %1 could not be opened.").arg(shown));
     }
 }
 

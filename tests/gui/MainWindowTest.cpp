@@ -225,6 +225,19 @@ TEST_F(ShellTest, HelpWithoutItsFileSaysSo) {
     EXPECT_TRUE(Boxes.Asked[0].Text.contains(QLatin1String("ElectricHelp.chm")));
 }
 
+TEST_F(ShellTest, HelpThatNoProgramOpensSaysSo) {
+    // The offscreen desktop opens no file.
+    QFile help(ProgramFile(QStringLiteral("ElectricHelp.chm")));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    PnMDIForm& window = Started();
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(Boxes.Asked.size(), 1u);
+    EXPECT_TRUE(Boxes.Asked[0].Text.contains(QLatin1String("could not be opened")));
+    EXPECT_TRUE(Boxes.Asked[0].Text.contains(QLatin1String("ElectricHelp.chm")));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The units page
 
