@@ -331,9 +331,12 @@ void RezurSwitches::callForMagnet(SwitchKind kind, MagnetRule rule) {
     switch (kind) {
         case SwitchKind::Reed:
             // An added reed switch works with any magnet already chosen, a Hall magnet included;
-            // the rebuild gives a switch listed after Hall switches a reed magnet of its own.
+            // the rebuild gives a switch listed after Hall switches a reed magnet of its own,
+            // unless dual Hall magnets were chosen for them: those are a part of the order that
+            // a single magnet would drop.
             if (AppData.MagnetType == NoMagnetCode ||
-                (rule == MagnetRule::Rebuild && !magnetChosen(SingleReedCode, DualReedCode))) {
+                (rule == MagnetRule::Rebuild && !magnetChosen(SingleReedCode, DualReedCode) &&
+                 !magnetChosen(DualHallCode, DualHallCode))) {
                 selectMagnet(SingleReedCode);
                 AppData.MagnetType = SingleReedCode;
             }
