@@ -9,6 +9,7 @@
 #include "core/LanguageText.h"
 #include "core/MainWindowLink.h"
 #include "core/NumberText.h"
+#include "core/ProfileBuilder.h"
 #include "core/State.h"
 #include "core/TextIds.h"
 
@@ -461,6 +462,17 @@ bool LoadApplication(const QString& FileName, QString* error) {
     LastSegment = contents.LastSegment;
 
     SetUnitLabels();
+    // An older file holds no stroke used, and its results page sizes it without the profile page
+    // working it out: it is worked out here from the profile the file converts to, so neither the
+    // data report nor the next save carries the previous application's. The build's messages
+    // are the profile page's to show.
+    if (!contents.CurrentLayout) {
+        if (LastSegment >= 0) {
+            BuildTheoreticalProfile();
+        } else {
+            AppData.StrokeUsed = 0;
+        }
+    }
     // Loading shows the English title in either language.
     MainWindow().SetCaption(TitleWithFile(ProgramTitle(), FileName));
     if (contents.CurrentLayout) MainWindow().UpdateMenus();

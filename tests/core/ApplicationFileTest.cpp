@@ -255,7 +255,8 @@ TEST_F(ApplicationFileTest, ConvertsTheOlderLayoutIntoAProfile) {
     EXPECT_EQ(a.LegacyDwell, (std::array<float, 2>{1.5f, 0}));
     EXPECT_EQ(a.QuoteText, "$");
     EXPECT_EQ(a.FurthestStep, 40);
-    EXPECT_EQ(a.StrokeUsed, 9);
+    // Worked out from the converted profile, not kept: its one move covers the 24 in stroke.
+    EXPECT_EQ(a.StrokeUsed, 24);
     EXPECT_EQ(a.WhichEndUp, 1);
 
     ASSERT_EQ(LastSegment, 1);
