@@ -18,37 +18,6 @@ constexpr int HeaderRowTwips = 500;
 /// one line.
 constexpr double GridPointSize = 8;
 
-/// A text broken into lines of at most `width` pixels at its blanks only, so that a unit such as
-/// "(in/s)" stays whole. A run of blanks where a line breaks is dropped, and so are the blanks at
-/// the text's ends; the others are kept. A word wider than the line stands on a line of its own.
-QString BrokenAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
-    static const QRegularExpression blanks(QStringLiteral(" +"));
-    QString broken;
-    QString line;
-    qsizetype from = 0;
-    QString gap;  // the blanks before the next word
-    auto add = [&](const QString& word) {
-        if (word.isEmpty()) return;  // blanks at the ends
-        const QString longer = line + gap + word;
-        if (line.isEmpty()) {
-            line = word;
-        } else if (metrics.horizontalAdvance(longer) <= width) {
-            line = longer;
-        } else {
-            broken += line + QChar(QChar::LineSeparator);
-            line = word;
-        }
-    };
-    for (QRegularExpressionMatchIterator it = blanks.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        add(text.mid(from, match.capturedStart() - from));
-        gap = match.captured();
-        from = match.capturedEnd();
-    }
-    add(text.mid(from));
-    return broken + line;
-}
-
 /// Draws and measures the cells' texts broken at their blanks.
 class BlankBreakingDelegate final : public QStyledItemDelegate {
 public:
@@ -69,6 +38,47 @@ protected:
 };
 
 }  // namespace
+
+QString BrokenAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
+    static const QRegularExpression blanks(QStringLiteral(" +"));
+    const QChar lineBreak(QChar::LineSeparator);
+    QString broken;
+    QString line;
+    qsizetype from = 0;
+    QString gap;  // the blanks before the next word
+    auto add = [&](QString word) {
+        if (word.isEmpty()) return;  // blanks at the ends
+        // A word wider than a line of its own is cut where the line is full, so that no part of
+        // it is left out of the cell.
+        while (word.size() > 1 && metrics.horizontalAdvance(word) > width) {
+            qsizetype fits = 1;
+            while (fits < word.size() && metrics.horizontalAdvance(word.left(fits + 1)) <= width) {
+                ++fits;
+            }
+            if (!line.isEmpty()) broken += line + lineBreak;
+            broken += word.left(fits) + lineBreak;
+            line.clear();
+            word = word.mid(fits);
+        }
+        const QString longer = line + gap + word;
+        if (line.isEmpty()) {
+            line = word;
+        } else if (metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            broken += line + lineBreak;
+            line = word;
+        }
+    };
+    for (QRegularExpressionMatchIterator it = blanks.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        add(text.mid(from, match.capturedStart() - from));
+        gap = match.captured();
+        from = match.capturedEnd();
+    }
+    add(text.mid(from));
+    return broken + line;
+}
 
 ReportGrid::ReportGrid(QWidget* parent) : QTableWidget(parent) {
     QFont small = font();

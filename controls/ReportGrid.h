@@ -24,7 +24,15 @@
 #include <span>
 #include <vector>
 
+class QFontMetrics;
+
 namespace veldrin {
+
+/// A cell's text broken into lines of at most `width` pixels (joined by QChar::LineSeparator) at
+/// its blanks only, so that a unit such as "(in/s)" stays whole. A run of blanks where a line
+/// breaks is dropped, and so are the blanks at the text's ends; the others are kept. A word wider
+/// than a line is cut where the line is full.
+QString BrokenAtBlanks(const QString& text, const QFontMetrics& metrics, int width);
 
 /// Where a report page laid out for printing may be cut, in the page's own pixels from its top.
 struct GridPrintCuts {

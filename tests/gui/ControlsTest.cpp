@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -29,6 +30,7 @@
 #include "controls/DateField.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
+#include "controls/ReportGrid.h"
 #include "controls/Twips.h"
 #include "controls/YesNoField.h"
 #include "core/ApplicationFile.h"
@@ -247,6 +249,29 @@ TEST_F(ControlsTest, DateFieldTakesTheWheelOnlyWithTheFocus) {
     date->setFocus();
     turn();
     EXPECT_NE(date->date(), QDate(2031, 5, 10));
+}
+
+TEST_F(ControlsTest, ReportCellsBreakAtBlanksAndCutOnlyAWordWiderThanTheLine) {
+    QFont font;
+    font.setPointSizeF(8);
+    const QFontMetrics metrics(font);
+    const QChar lineBreak(QChar::LineSeparator);
+    // A unit stays whole on a line of its own.
+    EXPECT_EQ(BrokenAtBlanks(QStringLiteral("Fx       (lbf)"), metrics,
+                             metrics.horizontalAdvance(QStringLiteral("(lbf)"))),
+              QStringLiteral("Fx") + lineBreak + QStringLiteral("(lbf)"));
+    // Room for "Counterbal": the long word goes on in pieces that fit, none of it left out, and
+    // the next word follows on the last piece's line when it fits there.
+    const int width = metrics.horizontalAdvance(QStringLiteral("Counterbal"));
+    EXPECT_EQ(BrokenAtBlanks(QStringLiteral("Gripper"), metrics, width), QStringLiteral("Gripper"));
+    const QStringList lines =
+        BrokenAtBlanks(QStringLiteral("Counterbalanceweights 2"), metrics, width).split(lineBreak);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Counterbal"));
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+    EXPECT_EQ(lines.join(QString()), QStringLiteral("Counterbalanceweights 2"));
+    EXPECT_TRUE(lines.last().endsWith(QLatin1String(" 2")));
 }
 
 TEST_F(ControlsTest, YesNoFieldReadsOneOrZero) {
