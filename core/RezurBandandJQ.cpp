@@ -124,7 +124,6 @@ void NoteShockMountings(SizingResult& res, const CatalogueActuator& row) {
 
 /// `indexed`: the rows of the actuator's shock family (IndexedShockRows), nullptr to scan the
 /// whole list for them.
-
 void ShockAbsorberOf(SizingResult& res, const CatalogueActuator& row, const InchSegment& seg,
                      const UserUnits& out, const std::vector<int>* indexed) {
     if (seg.s.MaxVelocity == 0) return;  // a dwell keeps the values of the segment before
