@@ -70,6 +70,9 @@ CarrierDistanceDialog::CarrierDistanceDialog(const Design& design, bool& useDefa
     setMinimumWidth(420);
 
     connect(Distance, &NumberField::valueChanged, this, &CarrierDistanceDialog::Distance_Change);
+    // Typing chooses the defined distance also when the number typed is the one already shown,
+    // which changes no value.
+    connect(Distance, &QLineEdit::textEdited, this, [this] { DefineDistance->setChecked(true); });
     connect(DefineDistance, &QRadioButton::toggled, this,
             &CarrierDistanceDialog::DefineDistance_Click);
     connect(UseDefault, &QRadioButton::toggled, this, &CarrierDistanceDialog::UseDefault_Click);

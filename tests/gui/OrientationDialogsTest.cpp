@@ -127,6 +127,16 @@ TEST_P(CarrierDialog, TypingADistanceDefinesItAndTheDefaultKeepsIt) {
     EXPECT_DOUBLE_EQ(Field()->value(), 20.0);
 }
 
+TEST_P(CarrierDialog, RetypingTheDistanceShownAlsoDefinesIt) {
+    // A new application: the default chosen, the field at its least distance (0, or 1 for the
+    // dual 180 carriers), typed again as it stands.
+    Open();
+    ASSERT_TRUE(Selected("UseDefault"));
+    Type(GetParam().minimum > 0 ? "1" : "0");
+    EXPECT_TRUE(Selected("DefineDistance"));
+    EXPECT_FALSE(UseDefault());
+}
+
 TEST_P(CarrierDialog, KeepsTheDistanceWithinItsLimits) {
     Open();
     Type("9000");
