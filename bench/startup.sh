@@ -24,14 +24,21 @@ for exe in "$bare" "$program"; do
     [ -x "$exe" ] || { echo "missing $exe: build the benchmarks first" >&2; exit 1; }
 done
 
-# One run of a program and its arguments: prints "<microseconds> <peak KiB>".
+# One run of a program and its arguments: prints "<microseconds> <peak KiB>". The clock is bash's
+# own (EPOCHREALTIME, no process of its own) and the output goes to a file, so that the time is the
+# program's alone: a `date` process or a pipe's reader around each run would add a few milliseconds
+# to every program alike and flatter the ratios.
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+[ -n "${EPOCHREALTIME:-}" ] || { echo "bash 5 or later is needed (EPOCHREALTIME)" >&2; exit 1; }
 measure() {
     local start end peak
-    start=$(date +%s%N)
-    peak=$("$@" 2>/dev/null | sed -n 's/^peak_kib //p')
-    end=$(date +%s%N)
+    start=${EPOCHREALTIME//[.,]/}
+    "$@" >"$out" 2>/dev/null || true
+    end=${EPOCHREALTIME//[.,]/}
+    peak=$(sed -n 's/^peak_kib //p' "$out")
     [ -n "$peak" ] || { echo "$* did not reach its first paint" >&2; exit 1; }
-    echo "$(( (end - start) / 1000 )) $peak"
+    echo "$((end - start)) $peak"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
