@@ -52,6 +52,15 @@ void GiveFocus(QWidget& page) {
     page.setFocus(Qt::OtherFocusReason);
 }
 
+/// Lays a page out as the event loop would before its next paint. A page the run has just
+/// loaded has not yet made room for the texts its load put into its labels.
+void SettleLayouts(QWidget& page) {
+    if (QLayout* layout = page.layout()) layout->activate();
+    for (QWidget* child : page.findChildren<QWidget*>()) {
+        if (QLayout* layout = child->layout()) layout->activate();
+    }
+}
+
 }  // namespace
 
 PrintRun::PrintRun(Shell& shell, Headers headers)
@@ -104,6 +113,7 @@ QWidget* PrintRun::pageFor(std::size_t index) {
 }
 
 bool PrintRun::printPage(PageSink& sink, QWidget& page) {
+    SettleLayouts(page);
     auto* header = page.findChild<QLabel*>(QStringLiteral("Header"));
     const QString screenHeader = header ? header->text() : QString();
     // Each sheet its own number, in the header of every sheet the page prints on.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -386,6 +387,41 @@ TEST_F(PrintOutput, PrintFromEachReportPageShowsItAgainLoadedAfresh) {
         EXPECT_EQ(OpenReportPages(), QStringList{QLatin1String(name)});
         // Quote, data and rating sheet.
         EXPECT_EQ(PdfPageCount(Printed()), 3);
+        Close(Active());
+    }
+}
+
+/// The labels drawn narrower than their text while a print run draws its pages.
+class ClippedLabels final : public QObject {
+public:
+    ClippedLabels() { qApp->installEventFilter(this); }
+    ~ClippedLabels() override { qApp->removeEventFilter(this); }
+    ClippedLabels(const ClippedLabels&) = delete;
+    ClippedLabels& operator=(const ClippedLabels&) = delete;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (event->type() == QEvent::Paint && PrintMode && label && !label->wordWrap() &&
+            !label->text().isEmpty() && label->width() < label->sizeHint().width()) {
+            Found << label->objectName() + QStringLiteral(": ") + label->text();
+        }
+        return false;
+    }
+
+    QStringList Found;
+};
+
+// A page the run loads for printing prints as it shows on screen: a label filled by the page's
+// load, such as a unit after its number or the version line, is not cut to the width it had
+// before ("500 m" for "500 mm").
+TEST_F(PrintOutput, PagesLoadedForTheRunPrintTheirLabelsWhole) {
+    for (const char* from : {"AllReport", "PrintMotion"}) {
+        SCOPED_TRACE(from);
+        Open(from);
+        const ClippedLabels clipped;
+        SaveToPdf(DialogAnswer::Choose(FolderFile("report.pdf")));
+        EXPECT_EQ(PdfPageCount(FolderFile("report.pdf")), 5);
+        EXPECT_EQ(clipped.Found, QStringList());
         Close(Active());
     }
 }
