@@ -1,9 +1,11 @@
 #include "controls/AllDialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -93,8 +95,14 @@ bool AllDialogs::showPrinter() {
     }
     QPrintDialog dialog(&ReportPrinter(), dialogParent());
     if (m_flags & PrintSetupFlag) {
-        // The print-setup form: printer, paper and orientation only.
+        // The print-setup form: printer, paper and orientation only. It prints nothing, so its
+        // button says OK rather than Qt's Print.
         dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+                ok->setText(QStringLiteral("OK"));
+            }
+        }
     }
     return finish(dialog.exec() == QDialog::Accepted);
 }

@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -381,6 +383,23 @@ TEST_F(ControlsTest, DialogsKeepTheFileNameAndReportACancel) {
     // A dialog nobody answers is a cancel, and counts.
     EXPECT_THROW(dialogs.showOpen(), DialogCancelled);
     EXPECT_EQ(script.Unexpected, 1);
+}
+
+// The print-setup form only sets the printer up: its button must not promise a print.
+TEST_F(ControlsTest, ThePrintSetupFormsButtonSaysOk) {
+    AllDialogs dialogs;
+    dialogs.setFlags(AllDialogs::PrintSetupFlag);
+    QString shown;
+    veldrin::testing::ModalWatch<QPrintDialog> watch([&](QPrintDialog& dialog) {
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        if (QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr) {
+            shown = ok->text();
+        }
+        dialog.reject();
+    });
+    EXPECT_FALSE(dialogs.showPrinter());
+    EXPECT_EQ(watch.Count, 1);
+    EXPECT_EQ(shown, QStringLiteral("OK"));
 }
 
 TEST_F(ControlsTest, MessageBoxesCarryTheProgramTitle) {
