@@ -839,7 +839,10 @@ void TestCandidate(int CatIndex, int Carrier) {
     res.CriticalSegment = critical;
     CandidateCurves.at(static_cast<std::size_t>(CatIndex)) = plan.curve;
     res.Curve = plan.curve;
-    res.CycleTime = static_cast<float>(Round(plan.total, 1));
+    // The rows are singles, and their sum carries each one's representation error: a 1 s move
+    // rowed as 0.99 + 0.01 adds up to 1.0000000093 s, which would carry an exact half such as
+    // 1.25 s up instead of to the even neighbour. The total is taken at the rows' precision.
+    res.CycleTime = static_cast<float>(Round(static_cast<float>(plan.total), 1));
 }
 
 CandidateRun::CandidateRun() : m_shared(std::make_unique<Shared>()) {

@@ -367,6 +367,17 @@ TEST_F(CandidateTest, CycleTimeIsRoundedHalfToEven) {
         EXPECT_FLOAT_EQ(r.CycleTime, c.cycle) << c.dwells.size();
         EXPECT_EQ(r.Curve.RowCount, static_cast<int>(c.dwells.size()));
     }
+    // A 1 s move by time (rows of 0.99 and 0.01 s) and a 0.25 s dwell, in either order, last
+    // 1.25 s: the half goes to the even neighbour, 1.2, not up to 1.3.
+    for (bool moveFirst : {true, false}) {
+        const ProfileSegment move = MoveByTime(1.5f, 1.0f, 80);
+        const ProfileSegment dwell = Dwell(0.25f, 80);
+        SetProfile(moveFirst ? std::vector<ProfileSegment>{move, dwell}
+                             : std::vector<ProfileSegment>{dwell, move});
+        const SizingResult& r = Run();
+        EXPECT_TRUE(r.Passed) << moveFirst;
+        EXPECT_FLOAT_EQ(r.CycleTime, 1.2f) << moveFirst;
+    }
     // With no segment nothing but the entry runs.
     SetProfile({});
     AppData.CriticalSegment = 3;
