@@ -25,6 +25,9 @@ const QString SupportsNote =
 QLabel* Label(QWidget* parent, const char* name, const char* text = "") {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QLatin1String(name));
+    // Some labels show what the user typed (a currency name, a file reference): a text that
+    // looks like markup is shown as typed, not drawn as rich text.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

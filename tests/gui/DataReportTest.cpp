@@ -272,4 +272,13 @@ TEST_F(DataReport, WindowImageHoldsTheDataAsText) {
     }
 }
 
+TEST_F(DataReport, AFileReferenceThatLooksLikeMarkupShowsAsTyped) {
+    // Drawn as rich text, "<b>Q-7</b>" would show as a bold "Q-7".
+    AppData.Reference = QStringLiteral("<b>Q-7</b>");
+    QWidget* page = OpenData();
+    const QString text =
+        veldrin::testing::WindowImagePdfText(*page, FolderFile(QStringLiteral("data.pdf")));
+    EXPECT_TRUE(text.contains(QLatin1String("File: <b>Q-7</b>"))) << text.toStdString();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -427,6 +428,21 @@ TEST_F(QuoteReport, WindowImageHoldsTheQuoteAsText) {
         veldrin::testing::WindowImagePdfText(*page, FolderFile(QStringLiteral("quote.pdf")));
     for (const char* words : {"Varnholt", "Configurator: ZR225 SK1.000 FM1", "BASE", "SK1", "FM1",
                               "Foot mount", "Price: 129.75 US Dollars", "Harbour Packaging"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(words))) << words << "\n" << text.toStdString();
+    }
+}
+
+TEST_F(QuoteReport, ACurrencyNameThatLooksLikeMarkupShowsAsTyped) {
+    // Drawn as rich text, "<i>Euro</i>" would show as an italic "Euro".
+    Settings.CurrencyName = QStringLiteral("<i>Euro</i>");
+    Settings.ExchangeRate = 2;
+    QWidget* page = OpenQuote();
+    // The exchange frame, shown by the load, is laid out as the event loop does before a paint.
+    QCoreApplication::processEvents();
+    const QString text =
+        veldrin::testing::WindowImagePdfText(*page, FolderFile(QStringLiteral("quote.pdf")));
+    // 129.75 x 2 = 259.50.
+    for (const char* words : {"Price: 259.50 <i>Euro</i>", "Dollar = 2 <i>Euro</i>"}) {
         EXPECT_TRUE(text.contains(QLatin1String(words))) << words << "\n" << text.toStdString();
     }
 }
