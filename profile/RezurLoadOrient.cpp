@@ -164,6 +164,11 @@ RezurLoadOrient::RezurLoadOrient(Shell& shell, QWidget* parent) : QWidget(parent
     connect(TwoDual180, &QCheckBox::toggled, this, &RezurLoadOrient::TwoDual180_Click);
     connect(LongCarrier, &QCheckBox::toggled, this, &RezurLoadOrient::LongCarrier_Click);
     connect(StrokeLength, &NumberField::valueChanged, this, &RezurLoadOrient::StrokeLength_Change);
+    // Typing stores the number typed also when it is the one the field already shows, which
+    // changes no value: a file's stroke below the field's two decimals shows as 0.00, and 0 typed
+    // over it is then the stroke.
+    connect(StrokeLength, &QLineEdit::textEdited, this,
+            [this] { StrokeLength_Change(StrokeLength->value()); });
 }
 
 RezurLoadOrient::~RezurLoadOrient() = default;

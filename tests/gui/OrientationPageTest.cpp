@@ -267,6 +267,33 @@ TEST_F(OrientationPage, StrokeChangesOnlyWhenTheUserEditsIt) {
     EXPECT_EQ(AppData.Stroke, 0.0f);
 }
 
+TEST_F(OrientationPage, ZeroTypedOverAFileStrokeShownAsZeroIsTheStroke) {
+    // A stroke of 0.004 from a file shows as 0.00, the field's value: typing 0 over it, or
+    // emptying the field, changes no value of the field but must still store the stroke 0.
+    AppData.SeriesSelected = {1, 0, 0, 0};
+    AppData.CarrierSelected = {1, 0, 0, 0, 0};
+    AppData.Orientation = 1;
+    for (const char* typed : {"0", ""}) {
+        SCOPED_TRACE(typed);
+        AppData.Stroke = 0.004f;
+        Open();
+        ASSERT_EQ(Stroke()->text(), QStringLiteral("0.00"));
+        Stroke()->setFocus();
+        Stroke()->selectAll();
+        if (*typed) {
+            QTest::keyClicks(Stroke(), QLatin1String(typed));
+        } else {
+            QTest::keyClick(Stroke(), Qt::Key_Delete);
+        }
+        EXPECT_EQ(AppData.Stroke, 0.0f);
+        Boxes.Asked.clear();
+        PressNext();
+        ASSERT_EQ(Boxes.Asked.size(), 1u);
+        EXPECT_EQ(Boxes.Asked[0].Text, NoOrientationOrStrokeText);
+        EXPECT_NE(Page(), nullptr);
+    }
+}
+
 TEST_F(OrientationPage, AnEmptiedStrokeIsZeroAndNextRefusesIt) {
     AppData.SeriesSelected = {1, 0, 0, 0};
     AppData.CarrierSelected = {1, 0, 0, 0, 0};
