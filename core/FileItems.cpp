@@ -89,7 +89,7 @@ QString FileItemError::Message() const {
 
 FileItemReader::FileItemReader(QString text) : m_text(std::move(text)) {}
 
-FileItemReader::Item FileItemReader::Next(QStringView field) {
+FileItemReader::Item FileItemReader::Next(QStringView field, bool loose) {
     const QStringView text(m_text);
     const qsizetype n = text.size();
     while (m_pos < n && IsBlank(text[m_pos])) ++m_pos;
@@ -104,16 +104,33 @@ FileItemReader::Item FileItemReader::Next(QStringView field) {
         // A text runs to its closing quote, which must stand on the same line.
         qsizetype close = m_pos + 1;
         while (close < n && text[close] != u'"' && !IsLineEnd(text[close])) ++close;
-        if (close >= n || text[close] != u'"') {
+        qsizetype after = close + 1;
+        while (after < n && IsBlank(text[after])) ++after;
+        const bool closed = close < n && text[close] == u'"';
+        if (closed && (after >= n || IsDelimiter(text[after]))) {
+            item.raw = text.mid(m_pos + 1, close - m_pos - 1);
+            m_pos = after;
+        } else if (loose) {
+            const qsizetype start = m_pos;
+            bool inQuotes = false;
+            for (; m_pos < n && !IsLineEnd(text[m_pos]); ++m_pos) {
+                const QChar c = text[m_pos];
+                if (c == u',' && !inQuotes) break;
+                if (c == u'"') {
+                    inQuotes = !inQuotes;
+                } else {
+                    item.unquoted += c;
+                }
+            }
+            item.raw = text.mid(start, m_pos - start);
+            item.unquoted = item.unquoted.trimmed();
+            item.loose = true;
+        } else if (!closed) {
             Fail(item, field, QStringLiteral("the text has no closing double quote"));
-        }
-        item.raw = text.mid(m_pos + 1, close - m_pos - 1);
-        item.quoted = true;
-        m_pos = close + 1;
-        while (m_pos < n && IsBlank(text[m_pos])) ++m_pos;
-        if (m_pos < n && !IsDelimiter(text[m_pos])) {
+        } else {
             Fail(item, field, QStringLiteral("characters follow the closing double quote"));
         }
+        item.quoted = true;
     } else {
         const qsizetype start = m_pos;
         while (m_pos < n && !IsDelimiter(text[m_pos])) ++m_pos;
@@ -155,7 +172,10 @@ QString FileItemReader::Text(QStringView field) {
     return item.raw.toString();
 }
 
-QString FileItemReader::TextOrBare(QStringView field) { return Next(field).raw.toString(); }
+QString FileItemReader::TextOrBare(QStringView field) {
+    const Item item = Next(field, true);
+    return item.loose ? item.unquoted : item.raw.toString();
+}
 
 int FileItemReader::Integer(QStringView field) {
     return WholeNumber(field, -32768, "a whole number from -32768 to 32767");

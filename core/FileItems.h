@@ -40,7 +40,9 @@ public:
 
     QString Text(QStringView field);
     /// A text in double quotes, or written without them (by hand): a bare item is taken as it
-    /// stands, blanks around it dropped; a comma still ends it.
+    /// stands, blanks around it dropped; a comma still ends it. Quotes that do not enclose the
+    /// whole item (an edit by hand: "Acme" Inc., or no closing quote) do not fail it: the item
+    /// runs to the line end or to a comma outside quotes and is taken without its quotes.
     QString TextOrBare(QStringView field);
     int Integer(QStringView field);  // -32768 to 32767
     /// The last index of a list: an integer of -1 (empty) or more.
@@ -60,12 +62,14 @@ public:
 private:
     struct Item {
         QStringView raw;
+        QString unquoted;    // a loose item's text, its quotes dropped
+        bool loose = false;  // the quotes did not enclose the whole item
         bool quoted = false;
         int line = 0;
         int index = 0;
     };
 
-    Item Next(QStringView field);
+    Item Next(QStringView field, bool loose = false);
     int WholeNumber(QStringView field, int lowest, const char* expected);
     [[noreturn]] void Fail(const Item& item, QStringView field, const QString& problem) const;
     [[noreturn]] void FailType(const Item& item, QStringView field, const char* expected) const;

@@ -208,6 +208,35 @@ TEST_F(SettingsFileTest, ReadsATextWrittenWithoutQuotesAsThatText) {
     EXPECT_EQ(read, Stored());
 }
 
+TEST_F(SettingsFileTest, QuotesEditedByHandKeepEveryOtherSetting) {
+    // Line 8, the currency name, edited by hand so that its quotes no longer enclose it: the
+    // line is still one text, taken without its quotes, and the other thirteen values stand.
+    const struct {
+        const char* line;
+        const char* currency;
+    } cases[] = {
+        {"\"Euros\" x", "Euros x"},
+        {"\"Euros", "Euros"},
+        {"\"Eu\"ros", "Euros"},
+        {"\"Eu\"\"ros\"", "Euros"},
+        {"\"a\" \"b\"", "a b"},
+        {"\"\"\"\"", ""},
+        // A comma within the quotes belongs to the text.
+        {"\"Euros, new\" x", "Euros, new x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QByteArray text = StoredText;
+        text.replace("\"Euros\"", c.line);
+        WriteBytes(text);
+        ProgramSettings read;
+        ASSERT_TRUE(ReadSettingsFile(Path(), read));
+        ProgramSettings expected = Stored();
+        expected.CurrencyName = QString::fromUtf8(c.currency);
+        EXPECT_EQ(read, expected);
+    }
+}
+
 TEST_F(SettingsFileTest, AUnitSystemThatIsNeitherOfTheTwoIsReadAsEnglish) {
     for (const char* unit : {"Imperial", "metric", ""}) {
         SCOPED_TRACE(unit);
