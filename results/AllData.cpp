@@ -22,17 +22,8 @@ namespace {
 const QString SupportsNote =
     QStringLiteral("The number of tube supports required were not entered, deflection may occur");
 
-QLabel* Label(QWidget* parent, const char* name, const char* text = "") {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QLatin1String(name));
-    // Some labels show what the user typed (a currency name, a file reference): a text that
-    // looks like markup is shown as typed, not drawn as rich text.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QLabel* Heading(QWidget* parent, const char* name, const char* text) {
-    QLabel* heading = Label(parent, name, text);
+    QLabel* heading = ReportLabel(parent, name, text);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -52,11 +43,11 @@ public:
                 QLabel** unit = nullptr, const char* unitText = "") {
         const int row = m_grid->rowCount();
         m_grid->addWidget(new QLabel(QString::fromUtf8(caption), m_parent), row, 0);
-        QLabel* shown = Label(m_parent, value);
+        QLabel* shown = ReportLabel(m_parent, value);
         shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_grid->addWidget(shown, row, 1);
         if (unitName) {
-            QLabel* label = Label(m_parent, unitName, unitText);
+            QLabel* label = ReportLabel(m_parent, unitName, unitText);
             m_grid->addWidget(label, row, 2);
             if (unit) *unit = label;
         }
@@ -67,7 +58,7 @@ public:
     QLabel* AddText(const char* caption, const char* value) {
         const int row = m_grid->rowCount();
         m_grid->addWidget(new QLabel(QString::fromUtf8(caption), m_parent), row, 0);
-        QLabel* shown = Label(m_parent, value);
+        QLabel* shown = ReportLabel(m_parent, value);
         m_grid->addWidget(shown, row, 1, 1, 3);
         return shown;
     }
@@ -96,21 +87,21 @@ AllData::AllData(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell
     txtName->setObjectName(QStringLiteral("txtName"));
     txtDescript = new ApplicationTextField(this);
     txtDescript->setObjectName(QStringLiteral("txtDescript"));
-    txtRef = Label(this, "txtRef");
-    Config = Label(this, "Config");
+    txtRef = ReportLabel(this, "txtRef");
+    Config = ReportLabel(this, "Config");
     Config->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = Config->font();
     bold.setBold(true);
     Config->setFont(bold);
 
     auto* texts = new QGridLayout;
-    texts->addWidget(Label(this, "Namelbl", "Engineering Performed By:"), 0, 0);
+    texts->addWidget(ReportLabel(this, "Namelbl", "Engineering Performed By:"), 0, 0);
     texts->addWidget(txtName, 0, 1);
-    texts->addWidget(Label(this, "Descriptlbl", "Application Description:"), 1, 0);
+    texts->addWidget(ReportLabel(this, "Descriptlbl", "Application Description:"), 1, 0);
     texts->addWidget(txtDescript, 1, 1);
-    texts->addWidget(Label(this, "Filelbl", "File:"), 0, 3);
+    texts->addWidget(ReportLabel(this, "Filelbl", "File:"), 0, 3);
     texts->addWidget(txtRef, 0, 4);
-    texts->addWidget(Label(this, "Orderlbl", "Order String:"), 2, 0);
+    texts->addWidget(ReportLabel(this, "Orderlbl", "Order String:"), 2, 0);
     texts->addWidget(Config, 2, 1, 1, 4);
     texts->setColumnStretch(1, 3);
     texts->setColumnMinimumWidth(2, 24);
@@ -154,14 +145,14 @@ AllData::AllData(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell
     boxLayout->addWidget(PeakLoadinglbl);
     boxLayout->addLayout(peak.Grid());
 
-    Notes = Label(this, "Notes");
+    Notes = ReportLabel(this, "Notes");
     Notes->setStyleSheet(QStringLiteral("color: red;"));
     Notes->setWordWrap(true);
     auto* notes = new QHBoxLayout;
-    notes->addWidget(Label(this, "Noteslbl", "Notes:"), 0, Qt::AlignTop);
+    notes->addWidget(ReportLabel(this, "Noteslbl", "Notes:"), 0, Qt::AlignTop);
     notes->addWidget(Notes, 1);
 
-    Versionlbl = Label(this, "Versionlbl");
+    Versionlbl = ReportLabel(this, "Versionlbl");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(maker, 0, Qt::AlignLeft);

@@ -29,15 +29,6 @@ namespace {
 /// The largest the distributor's logo is shown; a larger picture is scaled down to fit.
 constexpr QSize LogoBox(260, 96);
 
-QLabel* Label(QWidget* parent, const char* name, const char* text = "") {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QLatin1String(name));
-    // Some labels show what the user typed (a currency name, a file reference): a text that
-    // looks like markup is shown as typed, not drawn as rich text.
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 ApplicationTextField* TextField(QWidget* parent, const char* name) {
     auto* field = new ApplicationTextField(parent);
     field->setObjectName(QLatin1String(name));
@@ -59,54 +50,54 @@ AllReport::AllReport(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     setWindowTitle(QString::fromUtf8(EnglishTextOf(AllReportTexts, "AllReport")));
 
     auto* maker = new MakerIdentityBlock(MakerIdentityBlock::ProductsLine::Shown, this);
-    DistLogo = Label(this, "DistLogo");
+    DistLogo = ReportLabel(this, "DistLogo");
     DistLogo->setAlignment(Qt::AlignCenter);
     DistLogo->setMinimumSize(LogoBox);
-    Header = Label(this, "Header");
+    Header = ReportLabel(this, "Header");
     Header->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    Customerlbl = Label(this, "Customerlbl", "Customer");
+    Customerlbl = ReportLabel(this, "Customerlbl", "Customer");
     txtCustom = TextField(this, "txtCustom");
-    Distributorlbl = Label(this, "Distributorlbl", "Distributor");
+    Distributorlbl = ReportLabel(this, "Distributorlbl", "Distributor");
     txtDistrib = TextField(this, "txtDistrib");
-    Filelbl = Label(this, "Filelbl", "File:");
+    Filelbl = ReportLabel(this, "Filelbl", "File:");
     txtRef = TextField(this, "txtRef");
-    DateLbl = Label(this, "DateLbl", "Date:");
-    DateSized = Label(this, "DateSized");
-    Quotelbl = Label(this, "Quotelbl", "Quote Expires:");
+    DateLbl = ReportLabel(this, "DateLbl", "Date:");
+    DateSized = ReportLabel(this, "DateSized");
+    Quotelbl = ReportLabel(this, "Quotelbl", "Quote Expires:");
     Expires = new DateField(this);
     Expires->setObjectName(QStringLiteral("Expires"));
 
-    Config = Label(this, "Config", "Configurator: ");
-    Configurator = Label(this, "Configurator");
+    Config = ReportLabel(this, "Config", "Configurator: ");
+    Configurator = ReportLabel(this, "Configurator");
     Configurator->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = Configurator->font();
     bold.setBold(true);
     Configurator->setFont(bold);
 
-    Options = Label(this, "Options", "Option");
+    Options = ReportLabel(this, "Options", "Option");
     Abbrevs = TextBox(this, "Abbrevs");
-    DescriptionList = Label(this, "DescriptionList", "Description");
+    DescriptionList = ReportLabel(this, "DescriptionList", "Description");
     Descriptions = TextBox(this, "Descriptions");
     SpecialDescription = TextBox(this, "SpecialDescription");
     SpecialDescription->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     SpecialDescription->setMaximumHeight(4 * SpecialDescription->fontMetrics().lineSpacing());
 
-    ListPrice = Label(this, "ListPrice", "Price:");
-    Price = Label(this, "Price");
+    ListPrice = ReportLabel(this, "ListPrice", "Price:");
+    Price = ReportLabel(this, "Price");
     Price->setFont(bold);
     txtQuote = TextField(this, "txtQuote");
 
     ExData = new QFrame(this);
     ExData->setObjectName(QStringLiteral("ExData"));
     ExData->setFrameShape(QFrame::StyledPanel);
-    ExchangeRatelbl = Label(ExData, "ExchangeRatelbl", "Exchange Rate Used: 1 US Dollar = ");
+    ExchangeRatelbl = ReportLabel(ExData, "ExchangeRatelbl", "Exchange Rate Used: 1 US Dollar = ");
     // Shows the rate of the settings; the currency dialog is where it is changed.
     ExRate = new QLineEdit(ExData);
     ExRate->setObjectName(QStringLiteral("ExRate"));
     ExRate->setReadOnly(true);
     ExRate->setMaximumWidth(110);
-    Monetary = Label(ExData, "Monetary");
+    Monetary = ReportLabel(ExData, "Monetary");
     auto* exchange = new QHBoxLayout(ExData);
     exchange->addWidget(ExchangeRatelbl);
     exchange->addWidget(ExRate);

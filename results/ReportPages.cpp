@@ -1,5 +1,6 @@
 #include "results/ReportPages.h"
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -7,6 +8,13 @@
 #include "shell/api/Shell.h"
 
 namespace veldrin {
+
+QLabel* ReportLabel(QWidget* parent, const char* name, const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
 
 void ShowPrintOptions(Shell& shell, const QString& pageName) {
     // The print run may close the page that asked (destroyed once events run): from here on only

@@ -11,8 +11,16 @@
 
 #include "shell/api/Shell.h"
 
+class QLabel;
+class QWidget;
+
 namespace veldrin {
 
 void ShowPrintOptions(Shell& shell, const QString& pageName);
+
+/// A label of a report page, named for the page's tests and printing. It shows its text as plain
+/// text: some labels show what the user typed (a currency name, a file reference), and a text
+/// that looks like markup is shown as typed, not drawn as rich text.
+QLabel* ReportLabel(QWidget* parent, const char* name, const char* text = "");
 
 }  // namespace veldrin
