@@ -144,9 +144,8 @@ void AllTestPrf::Form_Load() {
     if (!english) TickMessage->setText(QStringLiteral("One Tick is 100 mm"));
 
     // English: tenths of an inch, a tick every inch; otherwise millimetres, a tick every 100 mm.
-    m_sliderScale = english ? 10 : 1;
-    const float scaled = english ? AppData.Stroke * 10.0f : AppData.Stroke;
-    Rodless->setMaximum(SliderValue(scaled));
+    m_sliderScale = english ? 10.0f : 1.0f;
+    Rodless->setMaximum(SliderValue(AppData.Stroke * m_sliderScale));
     Rodless->setTickInterval(english ? 10 : 100);
 
     if (FrenchLanguage()) {
@@ -236,8 +235,11 @@ void AllTestPrf::FinishRun(int lastRow) {
 
 void AllTestPrf::ShowPosition(double position) {
     // A position off the scale (a profile beyond the stroke, the last moment of a row) is shown
-    // at the nearer end.
-    Rodless->setValue(std::min(SliderValue(position * m_sliderScale), Rodless->maximum()));
+    // at the nearer end. The position is scaled in single precision, as the stroke is for the
+    // slider's maximum, so that a carrier at the full stroke of, say, 27.55 in (275.5 tenths, to
+    // the even 276) stands at the end of the track and not one step short of it.
+    const float scaled = static_cast<float>(position) * m_sliderScale;
+    Rodless->setValue(std::min(SliderValue(scaled), Rodless->maximum()));
 }
 
 float AllTestPrf::RowTime(int row) const {

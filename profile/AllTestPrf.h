@@ -91,7 +91,7 @@ private:
     AnimationClock* m_clock = nullptr;
     QTimer m_timer;
     /// Slider units per length unit: 10 (tenths of an inch) or 1 (mm).
-    double m_sliderScale = 10;
+    float m_sliderScale = 10;
 
     // The run being played: the table as it stood at Begin, its last row, the row playing, the
     // row's start on the clock and its duration, s.

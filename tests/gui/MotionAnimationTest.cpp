@@ -174,6 +174,37 @@ TEST_F(MotionAnimationTest, CarrierMovesFromRowPositionToRowPositionAndEndsOnThe
     EXPECT_EQ(Elapsed(), QStringLiteral("1.00 s"));
 }
 
+TEST_F(MotionAnimationTest, LastPositionIsRoundedAsTheStrokeIs) {
+    // The carrier's last position goes to the slider by the same rule as the stroke does for
+    // the maximum: the nearest tenth of an inch, halves to the even one.
+    struct Case {
+        float Stroke;
+        float End;   // in
+        int Carrier;
+    };
+    const Case cases[] = {
+        {27.55f, 27.55f, 276},  // 275.5 to the even 276: the maximum, the end of the track
+        {12, 0.05f, 0},         // 0.5 to the even 0
+        {12, 0.35f, 4},         // 3.5 to the even 4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.End));
+        AppData.Stroke = c.Stroke;
+        SetTable({{0.99f, 2 * c.End, c.End}, {1.00f, 0, c.End}});
+        Clock.Now = 0;
+        Open();
+        Press(*m_dialog, "Begin");
+        At(0.99);
+        At(1.0);
+        At(1.02);
+        EXPECT_FALSE(Playing());
+        EXPECT_EQ(Carrier(), c.Carrier);
+        if (c.Stroke == c.End) {
+            EXPECT_EQ(On<QSlider>("Rodless")->maximum(), c.Carrier);
+        }
+    }
+}
+
 TEST_F(MotionAnimationTest, DwellHoldsTheCarrierWhileTheTimeCounts) {
     // 6 in in 1 s, then a dwell until 3 s.
     SetTable({{1, 12, 6}, {3, 0, 6}});
