@@ -135,6 +135,18 @@ private:
     QPointer<QWidget> m_first;  // gone with the window, painted or not
 };
 
+/// Keeps a page's own caption out of the main window's title. The page area, with a page
+/// maximised in it, adds a caption set after the page is shown (a page's French caption) to the
+/// title as " - [caption]", and puts back the title it saw then when the page closes, over the
+/// file name that Open or Save has set since.
+class KeepCaptionInPage final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::WindowTitleChange;
+    }
+};
+
 /// A command-line path without one pair of surrounding double quotes.
 QString CommandLinePath(const QStringList& arguments) {
     QString path = arguments.join(QLatin1Char(' '));
@@ -489,6 +501,7 @@ QWidget* PnMDIForm::ShowPage(const QString& name) {
     // Pages have no frame of their own: the wizard's commands open and close them.
     QMdiSubWindow* sub = m_area->addSubWindow(created.release(), Qt::FramelessWindowHint);
     sub->setWindowTitle(page->windowTitle());
+    page->installEventFilter(new KeepCaptionInPage(sub));
     m_open.push_back(page);
     sub->showMaximized();
     {

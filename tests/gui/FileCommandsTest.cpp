@@ -10,6 +10,7 @@
 #include "core/State.h"
 #include "core/db/Database.h"
 #include "core/db/InstallationFile.h"
+#include "shell/SettingsFile.h"
 #include "tests/core/ProfileBuilders.h"
 
 using namespace veldrin;
@@ -286,4 +287,54 @@ TEST_F(FileCommands, ExitEmptiesTheStoredResults) {
     auto db = Database::Open(FolderFile(CatalogueFileName), password);
     EXPECT_EQ(db->OpenTable(QStringLiteral("TempStorage"))->RecordCount(), 0);
     EXPECT_TRUE(QFile::exists(FolderFile("Settings.Txt")));
+}
+
+TEST_F(FileCommandsOnTheProfilePage, InFrenchTheTitleNamesTheFileOpenedAfterTheProfilePage) {
+    // The profile page puts its French caption on after it is shown: the title bar must still
+    // name the file opened next, with nothing of the page's caption in it.
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + LanguageFileName,
+                            FolderFile(LanguageFileName)));
+    Settings.UnitSystem = QStringLiteral("English");
+    AppData.Stroke = 20;
+    AppData.WizardStep = 20;
+    const QString onTheProfilePage = FolderFile("profile.qyb");
+    ASSERT_TRUE(SaveApplication(onTheProfilePage, nullptr));
+    AppData.WizardStep = 30;
+    const QString onTheResultsPage = FolderFile("results.qyb");
+    ASSERT_TRUE(SaveApplication(onTheResultsPage, nullptr));
+    ResetProgramState();
+    QFile settings(FolderFile(SettingsFileName));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(
+        "\"\"\r\n1\r\n\"\"\r\n1\r\n1\r\n15\r\n\"French\"\r\n\"Euros\"\r\n1\r\n\"\"\r\n0\r\n"
+        "\"English\"\r\n\"\"\r\n\"\"\r\n");
+    settings.close();
+
+    PnMDIForm& window = Started();
+    const QString opened = QStringLiteral("Quorvane Pneumatic Sizing and Selection - ");
+    FileDialogs.Answer(DialogAnswer::Choose(onTheProfilePage));
+    window.mnuOpen_Click();
+    ASSERT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
+    EXPECT_EQ(window.windowTitle(), opened + onTheProfilePage);
+
+    FileDialogs.Answer(DialogAnswer::Choose(onTheResultsPage));
+    window.mnuOpen_Click();
+    ASSERT_EQ(window.ActivePage()->objectName(), QStringLiteral("RezurResults"));
+    EXPECT_EQ(window.windowTitle(), opened + onTheResultsPage);
+    // To the profile page and Save As there: the French title with the new name, which New
+    // keeps.
+    window.mnuProfile_Click();
+    ASSERT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
+    EXPECT_EQ(window.windowTitle(), opened + onTheResultsPage);
+    const QString saved = FolderFile("saved.qyb");
+    FileDialogs.Answer(DialogAnswer::Choose(saved));
+    window.mnuSaveAs_Click();
+    const QString savedTitle =
+        QStringLiteral("Quorvane Dimensionnement et sélection pneumatiques - ");
+    EXPECT_EQ(window.windowTitle(), savedTitle + saved);
+    Boxes.Answer(QMessageBox::Yes);
+    window.mnuNew_Click();
+    ASSERT_EQ(window.ActivePage()->objectName(), QStringLiteral("PASelect"));
+    EXPECT_EQ(window.windowTitle(), savedTitle + saved);
+    EXPECT_EQ(Boxes.Unexpected, 0);
 }
