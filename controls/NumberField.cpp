@@ -122,6 +122,7 @@ QString NumberEntry::limitsText() const {
 void NumberEntry::setNumber(double value) {
     // The text decides the value, so the value is always what the field shows.
     m_storedText.clear();
+    m_storedValueText.clear();
     m_beforeLimits.reset();
     const QString shown = textFor(std::clamp(value, m_shownMinimum, m_shownMaximum));
     if (shown == text()) {
@@ -141,6 +142,7 @@ void NumberEntry::showStoredValue(float value) {
         return;
     }
     m_storedText = NumberText(value);
+    m_storedValueText = m_storedText;
     const bool changed = m_value != wide;
     m_value = wide;
     setText(m_storedText);
@@ -178,11 +180,19 @@ void NumberEntry::onTextChanged(const QString& text) {
     }
     if (value == m_value) return;
     m_value = value;
+    m_storedValueText.clear();
     notifyValueChanged();
 }
 
 void NumberEntry::showValue() {
     if (!m_storedText.isEmpty()) return;  // a stored value stays as it stands
+    if (!m_storedValueText.isEmpty()) {
+        // An edit of the stored value that gave no new one: the stored text, which the field's
+        // decimals might round (a rate of 1.23456 shown as 1.235 would read back as 1.235).
+        m_storedText = m_storedValueText;
+        if (text() != m_storedText) setText(m_storedText);
+        return;
+    }
     const QString shown = textFor(m_value);
     if (text() != shown) setText(shown);
 }

@@ -25,6 +25,9 @@
 // showStoredValue shows a value kept elsewhere (read from a file) as it stands, also when it lies
 // outside the limits or has more decimals than the field shows ("8000", "60.5"): the text and the
 // value stay until the user edits the field, and only what the user types is held to the limits.
+// An edit that gives no new value (the field emptied where empty holds no 0, or a number left
+// below the minimum) shows the stored text again when the field loses the focus, with the value
+// unchanged.
 
 #include <QLineEdit>
 #include <optional>
@@ -86,6 +89,9 @@ private:
     double m_shownMaximum = 0;
     // The text showStoredValue put in, until the user changes it; empty otherwise.
     QString m_storedText;
+    // That text while the value is still the stored one, also once the user has begun to edit
+    // it: an edit left without a new value shows it again, since the field's decimals may not.
+    QString m_storedValueText;
     // The value a change of the limits moved, until the value is set or edited: a later change of
     // the limits brings it back as far as they allow.
     std::optional<double> m_beforeLimits;

@@ -301,16 +301,28 @@ TEST_F(CurrencyDialog, OnlyEnglishIsSelectedAndTheOptionsChangeNothing) {
     }
 }
 
-TEST_F(CurrencyDialog, ShowsAStoredRateAsItStandsUntilEdited) {
+TEST_F(CurrencyDialog, ShowsAStoredRateAsItStandsUntilANewOneIsTyped) {
     // More decimals than the field shows, and below its lowest rate.
     for (const float rate : {1.23456f, 0.0005f}) {
         SCOPED_TRACE(rate);
         Settings.ExchangeRate = rate;
         SystemSettings* dialog = OpenCurrency();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(Child(*dialog, "Equiv")->text(),
-                  rate > 1 ? QStringLiteral("1.23456") : QStringLiteral("0.0005"));
+        const QString stored = rate > 1 ? QStringLiteral("1.23456") : QStringLiteral("0.0005");
+        EXPECT_EQ(Child(*dialog, "Equiv")->text(), stored);
         EXPECT_EQ(Settings.ExchangeRate, rate);
+        // Emptied, or below the lowest rate: no new rate, so the stored one stays and shows as
+        // it stands, not rounded to the field's three decimals (1.235, or 0.001 for 0.0005).
+        QApplication::setActiveWindow(dialog);
+        for (const char* typed : {"", "0"}) {
+            SCOPED_TRACE(typed);
+            Enter(*dialog, "Equiv", QLatin1String(typed));
+            EXPECT_EQ(Settings.ExchangeRate, rate);
+            EXPECT_EQ(Child(*dialog, "Equiv")->text(), stored);
+        }
+        Enter(*dialog, "Equiv", QStringLiteral("2"));
+        EXPECT_EQ(Settings.ExchangeRate, 2.0f);
+        EXPECT_EQ(Child(*dialog, "Equiv")->text(), QStringLiteral("2.000"));
         dialog->close();
     }
 }
