@@ -542,6 +542,12 @@ void PnMDIForm::UnloadPage(QWidget& page) {
     if (!frame) frame = &page;
     frame->hide();
     frame->deleteLater();
+    // A page shown over another (the report pages a print run loads over the user's page) took
+    // the maximised place from it: the page under it fills the area again.
+    if (QWidget* under = ActivePage()) {
+        auto* underFrame = qobject_cast<QMdiSubWindow*>(under->parentWidget());
+        if (underFrame && !underFrame->isMaximized()) underFrame->showMaximized();
+    }
 }
 
 PageProtocol* PnMDIForm::activeProtocol() const {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolBar>
@@ -486,6 +487,27 @@ TEST_F(ShellTest, ProgramFlowClosesThePageShownFirst) {
                                 "AllAdvPrf.RemoteUnload", "RezurResults.Form_Load",
                                 "RezurResults.RemoteUnload", "RezurLoadOrient.Form_Load"}));
     EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("RezurLoadOrient"));
+}
+
+TEST_F(ShellTest, APageLeftOpenUnderAnotherFillsThePageAreaAgainWhenThatOneCloses) {
+    // The print run shows the report pages it needs over the user's page and closes them: the
+    // user's page, printed as its window stands, must fill the area again, as before.
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    QWidget* users = window.ActivePage();
+    ASSERT_NE(users, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(users->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QSize filled = frame->size();
+    for (const char* over : {"RezurResults", "RezurLoadOrient"}) {
+        SCOPED_TRACE(over);
+        QWidget* shown = window.ShowPage(QLatin1String(over));
+        ASSERT_NE(shown, nullptr);
+        window.UnloadPage(*shown);
+        EXPECT_EQ(window.ActivePage(), users);
+        EXPECT_TRUE(frame->isMaximized());
+        EXPECT_EQ(frame->size(), filled);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

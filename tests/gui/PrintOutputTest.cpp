@@ -426,6 +426,26 @@ TEST_F(PrintOutput, PagesLoadedForTheRunPrintTheirLabelsWhole) {
     }
 }
 
+// The user's own page, printed after the run has shown other pages over it, prints as it shows
+// on screen: its header's address lines whole, not cut to the width of a page that no longer
+// fills the area.
+TEST_F(PrintOutput, TheUsersPagePrintedAfterOthersPrintsItsLabelsWhole) {
+    for (const char* from : {"PrintMotion", "PrintLoads"}) {
+        SCOPED_TRACE(from);
+        Open(from);
+        const ClippedLabels clipped;
+        Print([](PnPrintOptions& d) {
+            for (const char* box : {"ReportOption", "BreakDownOption", "GraphOption",
+                                    "MotionProfile", "LoadProfile"}) {
+                Set<QCheckBox>(d, box, true);
+            }
+        });
+        EXPECT_EQ(PdfPageCount(Printed()), 5);
+        EXPECT_EQ(clipped.Found, QStringList());
+        Close(Active());
+    }
+}
+
 TEST_F(PrintOutput, AClickOnPrintDuringTheRunIsNotTaken) {
     Open("AllData");
     // A second click waits in the queue; the run's page loads let it through, as with an
