@@ -237,8 +237,10 @@ public:
                 break;
             case SQLITE_NOTADB:
                 code = m_keyed ? DbErrorCode::WrongPassword : DbErrorCode::NotADatabase;
+                // The engine cannot tell a wrong key from a damaged file: both read as no
+                // database.
                 text = m_keyed ? QStringLiteral("Not a valid password for the database ") + file +
-                                     QStringLiteral(".")
+                                     QStringLiteral(", or the file is damaged.")
                                : QStringLiteral("The file ") + file +
                                      QStringLiteral(" is not a database or is encrypted.");
                 break;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 
@@ -56,6 +57,20 @@ TEST_F(DatabaseTest, AnEncryptedFileOpensOnlyWithItsPassword) {
     EXPECT_FALSE(QString::fromUtf8(wrong.what()).contains("not it"));
 
     EXPECT_EQ(ErrorOf([&] { Database::Open(path); }).Code(), DbErrorCode::NotADatabase);
+}
+
+TEST_F(DatabaseTest, ADamagedFileOpenedWithItsPasswordIsNotCalledOnlyAWrongPassword) {
+    // Bytes that are no database at all: the engine reads them as it reads a wrong key.
+    const QString path = folder.Path("damaged.mde");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    const DbError e = ErrorOf([&] { Database::Open(path, FixturePassword)->OpenTable("Items"); });
+    EXPECT_EQ(e.Code(), DbErrorCode::WrongPassword);
+    EXPECT_EQ(e.Description(),
+              QStringLiteral("Not a valid password for the database \"") + path +
+                  QStringLiteral("\", or the file is damaged."));
 }
 
 TEST_F(DatabaseTest, AFileLockedByAnotherUserFails) {
