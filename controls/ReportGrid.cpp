@@ -1,10 +1,12 @@
 #include "controls/ReportGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <algorithm>
 
 #include "controls/Twips.h"
@@ -27,19 +29,27 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (!(option->features & QStyleOptionViewItem::WrapText)) return;
-        // The room the style leaves for the text inside the cell.
-        const QStyle* style = option->widget ? option->widget->style() : nullptr;
-        const int margin =
-            style ? style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, option->widget) + 1
-                  : 0;
-        option->text =
-            BrokenAtBlanks(option->text, option->fontMetrics, option->rect.width() - 2 * margin);
+        // The width the style draws the text in: its text area of the cell as painted (the
+        // column less its grid line, also when the row's height is measured), less the margin
+        // it keeps inside that area. A line wider than that is shortened with an ellipsis.
+        const QWidget* widget = option->widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        QStyleOptionViewItem cell = *option;
+        if (const auto* table = qobject_cast<const QTableView*>(widget)) {
+            cell.rect.setWidth(table->columnWidth(index.column()) - (table->showGrid() ? 1 : 0));
+        }
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int width =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).width() - 2 * margin;
+        // Measured to the fraction of a pixel, as the style lays the lines out: a word measured
+        // in whole pixels can come out a little wider than the line it was judged to fit.
+        option->text = BrokenAtBlanks(option->text, QFontMetricsF(option->font), width);
     }
 };
 
 }  // namespace
 
-QString BrokenAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
+QString BrokenAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width) {
     static const QRegularExpression blanks(QStringLiteral(" +"));
     const QChar lineBreak(QChar::LineSeparator);
     QString broken;

@@ -28,11 +28,11 @@ class QFontMetrics;
 
 namespace veldrin {
 
-/// A cell's text broken into lines of at most `width` pixels (joined by QChar::LineSeparator) at
-/// its blanks only, so that a unit such as "(in/s)" stays whole. A run of blanks where a line
-/// breaks is dropped, and so are the blanks at the text's ends; the others are kept. A word wider
-/// than a line is cut where the line is full.
-QString BrokenAtBlanks(const QString& text, const QFontMetrics& metrics, int width);
+/// A cell's text broken into lines of at most `width` pixels, measured to the fraction of a pixel
+/// (joined by QChar::LineSeparator), at its blanks only, so that a unit such as "(in/s)" stays
+/// whole. A run of blanks where a line breaks is dropped, and so are the blanks at the text's
+/// ends; the others are kept. A word wider than a line is cut where the line is full.
+QString BrokenAtBlanks(const QString& text, const QFontMetricsF& metrics, qreal width);
 
 /// Where a report page laid out for printing may be cut, in the page's own pixels from its top.
 struct GridPrintCuts {

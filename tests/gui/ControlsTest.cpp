@@ -39,6 +39,7 @@
 #include "core/Common.h"
 #include "core/State.h"
 #include "tests/gui/ModalDialogs.h"
+#include "tests/gui/PdfText.h"
 
 using namespace veldrin;
 
@@ -256,7 +257,7 @@ TEST_F(ControlsTest, DateFieldTakesTheWheelOnlyWithTheFocus) {
 TEST_F(ControlsTest, ReportCellsBreakAtBlanksAndCutOnlyAWordWiderThanTheLine) {
     QFont font;
     font.setPointSizeF(8);
-    const QFontMetrics metrics(font);
+    const QFontMetricsF metrics(font);
     const QChar lineBreak(QChar::LineSeparator);
     // A unit stays whole on a line of its own.
     EXPECT_EQ(BrokenAtBlanks(QStringLiteral("Fx       (lbf)"), metrics,
@@ -264,7 +265,7 @@ TEST_F(ControlsTest, ReportCellsBreakAtBlanksAndCutOnlyAWordWiderThanTheLine) {
               QStringLiteral("Fx") + lineBreak + QStringLiteral("(lbf)"));
     // Room for "Counterbal": the long word goes on in pieces that fit, none of it left out, and
     // the next word follows on the last piece's line when it fits there.
-    const int width = metrics.horizontalAdvance(QStringLiteral("Counterbal"));
+    const qreal width = metrics.horizontalAdvance(QStringLiteral("Counterbal"));
     EXPECT_EQ(BrokenAtBlanks(QStringLiteral("Gripper"), metrics, width), QStringLiteral("Gripper"));
     const QStringList lines =
         BrokenAtBlanks(QStringLiteral("Counterbalanceweights 2"), metrics, width).split(lineBreak);
@@ -274,6 +275,32 @@ TEST_F(ControlsTest, ReportCellsBreakAtBlanksAndCutOnlyAWordWiderThanTheLine) {
         EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
     EXPECT_EQ(lines.join(QString()), QStringLiteral("Counterbalanceweights 2"));
     EXPECT_TRUE(lines.last().endsWith(QLatin1String(" 2")));
+}
+
+TEST_F(ControlsTest, AReportCellPrintsEveryLetterOfItsWordsWhateverTheirWidth) {
+    // Words from one letter to wider than the column, a letter at a time, so that every width
+    // about the column's comes: none is shortened with an ellipsis, on screen or on paper.
+    QStringList words;
+    const QString letters = QStringLiteral("pneumatiquesWMabcdefghijklorvxyz");
+    for (int n = 1; n <= letters.size(); ++n) words << letters.left(n);
+    std::vector<QStringList> rows;
+    for (const QString& w : words) rows.push_back({w});
+    // The loads report's column widths.
+    for (const int width : {700, 900, 1000, 1200}) {
+        SCOPED_TRACE(width);
+        ReportGrid grid;
+        const int widths[] = {width};
+        grid.setTable(widths, {QStringLiteral("Description")}, rows);
+        grid.setFixedSize(grid.sizeHint().width(), grid.allRowsHeight());
+        grid.show();
+        QTemporaryDir folder;
+        const QString text =
+            veldrin::testing::WindowImagePdfText(grid, folder.filePath("grid.pdf"));
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << text.toStdString();
+        QString printed = text;
+        printed.remove(QLatin1Char(' '));
+        for (const QString& w : words) EXPECT_TRUE(printed.contains(w)) << w.toStdString();
+    }
 }
 
 TEST_F(ControlsTest, YesNoFieldReadsOneOrZero) {
