@@ -24,7 +24,7 @@
 #include <span>
 #include <vector>
 
-class QFontMetrics;
+class QFontMetricsF;
 
 namespace veldrin {
 
