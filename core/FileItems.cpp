@@ -1,6 +1,7 @@
 #include "core/FileItems.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
@@ -315,16 +316,64 @@ bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QStri
     return true;
 }
 
+namespace {
+
+/// Writes all of `bytes` from the device's position. A write the system takes only in part is
+/// followed by one for the rest, so that a failure leaves its reason in the device.
+bool WriteAll(QFileDevice& device, const QByteArray& bytes) {
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 now = device.write(bytes.constData() + written, bytes.size() - written);
+        if (now <= 0) return false;
+        written += now;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteIntoFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    const auto failed = [&file, error](const char* what) {
+        if (error) *error = QString::fromLatin1(what).arg(file.errorString());
+        return false;
+    };
+    // Read and write, so that the file is not emptied before the new text is in it; unbuffered,
+    // so that what failed to go out is not sent again with the earlier text.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        return failed("Cannot open the file: %1");
+    }
+    const QByteArray before = file.readAll();
+    if (file.error() != QFileDevice::NoError) return failed("Cannot read the file: %1");
+
+    if (file.seek(0) && WriteAll(file, bytes) && file.resize(bytes.size())) {
+        return true;
+    }
+    const QString reason = file.errorString();
+    // The earlier text goes back into the space it took, which the file still holds.
+    file.unsetError();
+    const bool restored = file.seek(0) && WriteAll(file, before) && file.resize(before.size());
+    if (error) {
+        *error =
+            restored
+                ? QStringLiteral("Cannot write the file: %1").arg(reason)
+                : QStringLiteral("Cannot write the file: %1; the file is left damaged").arg(reason);
+    }
+    return false;
+}
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    // Written beside the file and then put in its place; where the folder takes no new file but
-    // the file itself may be written, into the file.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (WriteAll(file, bytes) && file.commit()) return true;
         if (error) *error = QStringLiteral("Cannot write the file: %1").arg(file.errorString());
         return false;
     }
-    return true;
+    // The folder takes no new file beside it (a shared folder): where the file itself may be
+    // written, the text goes into the file.
+    if (QFileInfo(path).isFile()) return WriteIntoFile(path, bytes, error);
+    if (error) *error = QStringLiteral("Cannot write the file: %1").arg(file.errorString());
+    return false;
 }
 
 }  // namespace veldrin

@@ -110,7 +110,13 @@ QString DecodeFileText(const QByteArray& bytes);
 bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QString* error);
 
 /// Writes a whole file to a temporary file beside it and renames that over the old one at the
-/// end, so a failure part-way leaves the old file whole; on failure `error` says why.
+/// end, so a failure part-way leaves the old file whole; on failure `error` says why. Where the
+/// folder takes no new file but the file itself may be written, writes into the file
+/// (WriteIntoFile).
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error);
+
+/// Writes `bytes` over the existing file at `path`; when that fails part-way, the file's
+/// earlier contents are written back before `error` says why.
+bool WriteIntoFile(const QString& path, const QByteArray& bytes, QString* error);
 
 }  // namespace veldrin

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <limits>
 
@@ -160,4 +163,71 @@ TEST(FileItems, WritesIntoAFileWhoseFolderTakesNoNewFile) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("after"));
+}
+
+namespace {
+
+/// Files of the process may grow to at most `bytes` while it lives: a write past that fails as it
+/// does on a full disk, also for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+}  // namespace
+
+TEST(FileItems, AWriteThatFailsPartWayKeepsTheEarlierFileAndSaysWhy) {
+    // 10,000 bytes cannot be written where a file may hold at most 4,096: whether the text goes
+    // to a file beside the old one or into the old one itself (in a shared folder), the old
+    // file keeps its text, and the reason is the system's own.
+    using Write = bool (*)(const QString&, const QByteArray&, QString*);
+    const std::pair<const char*, Write> ways[] = {{"beside", WriteWholeFile},
+                                                  {"into", WriteIntoFile}};
+    for (const auto& [way, write] : ways) {
+        SCOPED_TRACE(way);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("work.qyb"));
+        ASSERT_TRUE(WriteWholeFile(path, "the earlier text", nullptr));
+        QString error;
+        bool written = true;
+        {
+            const FileSizeLimit limit(4096);
+            written = write(path, QByteArray(10000, 'x'), &error);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(Contents(path), QByteArray("the earlier text"));
+        EXPECT_EQ(error, QStringLiteral("Cannot write the file: File too large"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"work.qyb"});
+    }
+}
+
+TEST(FileItems, WritingIntoAFileReplacesAllOfItsText) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("work.qyb"));
+    ASSERT_TRUE(WriteWholeFile(path, "a longer earlier text", nullptr));
+    ASSERT_TRUE(WriteIntoFile(path, "short", nullptr));
+    EXPECT_EQ(Contents(path), QByteArray("short"));
+    ASSERT_TRUE(WriteIntoFile(path, "a text longer than the one before", nullptr));
+    EXPECT_EQ(Contents(path), QByteArray("a text longer than the one before"));
 }
