@@ -4,6 +4,7 @@
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <limits>
 
 namespace veldrin {
 
@@ -19,20 +20,35 @@ public:
     }
 
     /// Converts a number the way a currency assignment does: to four decimals, a half going
-    /// to the even neighbour.
+    /// to the even neighbour. A number beyond the range (only a damaged catalogue gives one)
+    /// stops at the range's end, as does one that is not a number, so that such a price is the
+    /// highest there is rather than one of any sign.
     static Currency FromDouble(double value) {
-        return FromRaw(static_cast<std::int64_t>(std::nearbyint(value * 10000.0)));
+        const double raw = std::nearbyint(value * 10000.0);
+        if (raw <= static_cast<double>(Lowest)) return FromRaw(Lowest);
+        if (!(raw < static_cast<double>(Highest))) return FromRaw(Highest);
+        return FromRaw(static_cast<std::int64_t>(raw));
     }
 
     constexpr std::int64_t Raw() const { return m_raw; }
     constexpr double ToDouble() const { return static_cast<double>(m_raw) / 10000.0; }
 
-    constexpr Currency operator+(Currency other) const { return FromRaw(m_raw + other.m_raw); }
-    constexpr Currency operator-(Currency other) const { return FromRaw(m_raw - other.m_raw); }
-    Currency& operator+=(Currency other) {
-        m_raw += other.m_raw;
-        return *this;
+    /// Sums and differences stop at the range's ends, as FromDouble does.
+    constexpr Currency operator+(Currency other) const {
+        std::int64_t sum = 0;
+        if (__builtin_add_overflow(m_raw, other.m_raw, &sum)) {
+            sum = other.m_raw > 0 ? Highest : Lowest;
+        }
+        return FromRaw(sum);
     }
+    constexpr Currency operator-(Currency other) const {
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(m_raw, other.m_raw, &difference)) {
+            difference = other.m_raw < 0 ? Highest : Lowest;
+        }
+        return FromRaw(difference);
+    }
+    Currency& operator+=(Currency other) { return *this = *this + other; }
     /// Adds a single-precision price: the price becomes currency first, as in the program's
     /// sums of part prices.
     Currency& operator+=(float price) { return *this += FromDouble(price); }
@@ -40,6 +56,9 @@ public:
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:
+    static constexpr std::int64_t Lowest = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int64_t Highest = std::numeric_limits<std::int64_t>::max();
+
     std::int64_t m_raw = 0;
 };
 

@@ -109,6 +109,28 @@ TEST(Currency, SumsExactlyAndRoundsAHalfToEven) {
     EXPECT_EQ(Currency::FromDouble(-3.25).ToDouble(), -3.25);
 }
 
+TEST(Currency, APriceBeyondTheRangeStopsAtItsEnd) {
+    // The range ends at 922,337,203,685,477.5807 dollars (2^63 - 1 ten-thousandths). A part
+    // price from a damaged catalogue beyond it, alone or in a sum, is the highest price there
+    // is, never a negative one that would list the actuator as the cheapest.
+    constexpr std::int64_t highest = 9223372036854775807;
+    constexpr std::int64_t lowest = -highest - 1;
+    EXPECT_EQ(Currency::FromDouble(9e15).Raw(), highest);
+    EXPECT_EQ(Currency::FromDouble(3.4e38).Raw(), highest);
+    EXPECT_EQ(Currency::FromDouble(std::nan("")).Raw(), highest);
+    EXPECT_EQ(Currency::FromDouble(-9e15).Raw(), lowest);
+    EXPECT_EQ(Currency::FromDouble(900000000000000.0).Raw(), 9000000000000000000);  // in range
+
+    Currency total = Currency::FromDouble(345.48);
+    total += 3.4e38f;
+    total += 12.5f;
+    EXPECT_EQ(total.Raw(), highest);
+    EXPECT_EQ((Currency::FromRaw(lowest) + Currency::FromRaw(-1)).Raw(), lowest);
+    EXPECT_EQ((Currency::FromRaw(lowest) - Currency::FromRaw(1)).Raw(), lowest);
+    EXPECT_EQ((Currency::FromRaw(highest) - Currency::FromRaw(-1)).Raw(), highest);
+    EXPECT_EQ((Currency::FromRaw(5) - Currency::FromRaw(7)).Raw(), -2);
+}
+
 TEST(NumberText, GeneralDateIsTheShortDateAndTheTimeWithSeconds) {
     const QDateTime when(QDate(2024, 3, 14), QTime(14, 5, 9));
     const QString text = GeneralDateText(when);
