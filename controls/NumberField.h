@@ -30,6 +30,7 @@
 // unchanged.
 
 #include <QLineEdit>
+#include <limits>
 #include <optional>
 
 namespace veldrin {
@@ -126,7 +127,13 @@ public:
     ~WholeNumberField() override;
 
     void setRange(int minimum, int maximum) { setLimits(minimum, maximum); }
-    int value() const { return static_cast<int>(number()); }
+    /// The number held, or the nearest whole number there is for a stored one beyond them.
+    int value() const {
+        const double n = number();
+        if (n <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+        if (!(n < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+        return static_cast<int>(n);
+    }
     void setValue(int value) { setNumber(value); }
 
 signals:

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/Common.h"
@@ -921,7 +922,15 @@ void CalcTNuts(int CatIndex) {
     res.AllowTNuts = CatalogueRow(CatIndex).TNutOption;
     if (res.AllowTNuts != 0) return;  // no T-nuts come with the actuator
     const double length = UserLengthToIn(AppData.Stroke, IsMetric());
-    res.TNuts = length <= 24 ? 4 : 6 + 2 * static_cast<int>(std::floor((length - 24) / 20));
+    if (length <= 24) {
+        res.TNuts = 4;
+        return;
+    }
+    // A stroke of billions of inches (from a file; it fails the stroke test) gives the largest
+    // count there is.
+    constexpr int mostPairs = (std::numeric_limits<int>::max() - 6) / 2;
+    const double pairs = std::floor((length - 24) / 20);
+    res.TNuts = 6 + 2 * (pairs < mostPairs ? static_cast<int>(pairs) : mostPairs);
 }
 
 }  // namespace veldrin

@@ -263,9 +263,20 @@ TEST_F(CalculationsTest, TNutsByStroke) {
         int option, tnuts;
     };
     const Case cases[] = {
-        {"English", 24, 0, 4}, {"English", 24.1f, 0, 6}, {"English", 43.9f, 0, 6},
-        {"English", 44, 0, 8}, {"English", 64, 0, 10},   {"Metric", 610, 0, 6},
-        {"Metric", 600, 0, 4}, {"English", 44, 2, 0},    {"English", 44, 1, 0},
+        {"English", 24, 0, 4},
+        {"English", 24.1f, 0, 6},
+        {"English", 43.9f, 0, 6},
+        {"English", 44, 0, 8},
+        {"English", 64, 0, 10},
+        {"Metric", 610, 0, 6},
+        {"Metric", 600, 0, 4},
+        {"English", 44, 2, 0},
+        {"English", 44, 1, 0},
+        // Strokes only a file can hold: 1e12 mm is 3.94e10 in, about 1.97e9 pairs past the
+        // first 24 in, more than an int count holds: the largest even count, 6 + 2 x
+        // 1,073,741,820 pairs = 2,147,483,646.
+        {"Metric", 1e12f, 0, 2147483646},
+        {"English", 3.4e38f, 0, 2147483646},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.units << " " << c.stroke << " option " << c.option);

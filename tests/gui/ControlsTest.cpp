@@ -222,6 +222,19 @@ TEST_F(ControlsTest, WholeNumberFieldGivesWholeNumbers) {
     EXPECT_EQ(copies.text(), QStringLiteral("0"));
 }
 
+TEST_F(ControlsTest, AWholeNumberFieldGivesTheNearestWholeNumberForAStoredValueBeyondThem) {
+    // A cycle rate of 3e9 or 3.4e38 read from a file is shown as it stands; the field's whole
+    // number is then the largest there is (2^31 - 1), and -3e9 the smallest.
+    WholeNumberField cycles;
+    cycles.setRange(0, 7000);
+    const std::pair<float, int> cases[] = {
+        {3e9f, 2147483647}, {3.4e38f, 2147483647}, {-3e9f, -2147483647 - 1}, {6500, 6500}};
+    for (const auto& [stored, whole] : cases) {
+        cycles.showStoredValue(stored);
+        EXPECT_EQ(cycles.value(), whole) << stored;
+    }
+}
+
 TEST_F(ControlsTest, DateFieldShowsAFourDigitYearAndSignalsChanges) {
     DateField date;
     EXPECT_TRUE(DateField::ShortDateFormat().contains(QLatin1String("yyyy")));
