@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "core/FileItems.h"
+
 namespace veldrin {
 
 bool ShowPictureFile(QLabel& box, const QString& path, QSize room) {
-    if (path.isEmpty()) return false;
+    // A named pipe would hold the page's load until something writes to it.
+    if (!IsPlainFile(path)) return false;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage picture = reader.read();

@@ -285,7 +285,14 @@ QString DecodeFileText(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);  // a Qt without that code page: the nearest one
 }
 
+bool IsPlainFile(const QString& path) { return QFileInfo(path).isFile(); }
+
 bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QString* error) {
+    if (QFileInfo::exists(path) && !IsPlainFile(path)) {
+        if (error)
+            *error = QStringLiteral("Cannot open the file: it is a folder, a device or a pipe");
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) *error = QStringLiteral("Cannot open the file: %1").arg(file.errorString());

@@ -105,6 +105,10 @@ private:
 /// The text of a file's bytes: UTF-8, or Windows-1252 when the bytes are not valid UTF-8.
 QString DecodeFileText(const QByteArray& bytes);
 
+/// Whether `path` names a plain file (after symbolic links): not a folder, a device or a named
+/// pipe, whose reading could wait for ever for a writer or never end.
+bool IsPlainFile(const QString& path);
+
 /// Reads a whole file of at most `maxSize` bytes; on failure `error` (when given) says why. The
 /// limit keeps a wrong file chosen by mistake (a video, a disk image) from filling the memory.
 bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QString* error);

@@ -4,6 +4,7 @@
 
 #include "InstallationDefaults.h"
 #include "core/Common.h"
+#include "core/FileItems.h"
 #include "core/db/InstallationFile.h"
 
 namespace veldrin {
@@ -11,7 +12,7 @@ namespace veldrin {
 QString InstallationSetting(std::string_view name, const QString& builtIn) {
     QFile file(ProgramFile(
         QString::fromLatin1(InstallationFileName.data(), qsizetype(InstallationFileName.size()))));
-    if (!file.open(QIODevice::ReadOnly)) return builtIn;
+    if (!IsPlainFile(file.fileName()) || !file.open(QIODevice::ReadOnly)) return builtIn;
     const QByteArray content = file.readAll();
     const std::optional<std::string> value = InstallationValueOf(
         std::string_view(content.constData(), std::size_t(content.size())), name);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Common.h"
+#include "core/FileItems.h"
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "core/db/InstallationFile.h"
@@ -19,7 +20,7 @@ QString CataloguePassword() {
     const QString path = ProgramFile(
         QString::fromLatin1(InstallationFileName.data(), int(InstallationFileName.size())));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!IsPlainFile(path) || !file.open(QIODevice::ReadOnly)) {
         throw DbError(DbErrorCode::NoPassword, QStringLiteral("The installation file \"") + path +
                                                    QStringLiteral("\" is missing or cannot be "
                                                                   "read."));

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "core/FileItems.h"
+#include "tests/core/NamedPipe.h"
 
 using namespace veldrin;
 
@@ -230,4 +231,22 @@ TEST(FileItems, WritingIntoAFileReplacesAllOfItsText) {
     EXPECT_EQ(Contents(path), QByteArray("short"));
     ASSERT_TRUE(WriteIntoFile(path, "a text longer than the one before", nullptr));
     EXPECT_EQ(Contents(path), QByteArray("a text longer than the one before"));
+}
+
+TEST(FileItems, AFolderOrAPipeIsNotReadAsAFile) {
+    // A pipe with no writer would hold the program in its reading for ever.
+    QTemporaryDir dir;
+    const test::NamedPipe pipe(dir.filePath(QStringLiteral("pipe.qyb")),
+                               "\"Pneumatic Version 3.1\"");
+    ASSERT_TRUE(pipe.made());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.qyb")));
+    for (const char* name : {"pipe.qyb", "folder.qyb"}) {
+        SCOPED_TRACE(name);
+        QByteArray bytes;
+        QString error;
+        EXPECT_FALSE(
+            ReadWholeFile(dir.filePath(QString::fromLatin1(name)), 1 << 20, bytes, &error));
+        EXPECT_EQ(error,
+                  QStringLiteral("Cannot open the file: it is a folder, a device or a pipe"));
+    }
 }

@@ -5,7 +5,10 @@
 
 #include "core/Common.h"
 #include "core/Installation.h"
+#include "core/PneumaticData.h"
+#include "core/db/Database.h"
 #include "core/db/InstallationFile.h"
+#include "tests/core/NamedPipe.h"
 
 using namespace veldrin;
 
@@ -51,6 +54,10 @@ protected:
     }
     void TearDown() override { SetProgramFolder(QString()); }
 
+    QString FilePath(const char* name) const {
+        return m_folder.filePath(QString::fromLatin1(name));
+    }
+
     void WriteIni(const QByteArray& content) {
         QFile file(m_folder.filePath(QStringLiteral("veldrin.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -78,6 +85,23 @@ TEST_F(InstallationSettingTest, BuiltInValueStandsInForAMissingFileOrLine) {
     EXPECT_FALSE(maker.Name.isEmpty());
     EXPECT_FALSE(maker.WebAddress.isEmpty());
     EXPECT_EQ(MakerWebAddress(), maker.WebAddress);
+}
+
+TEST_F(InstallationSettingTest, AnInstallationFileThatIsAPipeIsTakenAsMissing) {
+    // Read, a pipe would wait for a writer: the report pages would not load, nor the sizing.
+    const test::NamedPipe pipe(FilePath("veldrin.ini"),
+                               "CataloguePassword=piped\nMakerSlogan=Piped\n");
+    ASSERT_TRUE(pipe.made());
+    const QString builtIn = QStringLiteral("built in");
+    EXPECT_EQ(InstallationSetting("MakerSlogan", builtIn), builtIn);
+    try {
+        CataloguePassword();
+        ADD_FAILURE() << "a password read from a pipe";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Code(), DbErrorCode::NoPassword);
+        EXPECT_TRUE(e.Description().endsWith(QStringLiteral("\" is missing or cannot be read.")))
+            << e.Description().toStdString();
+    }
 }
 
 // The build writes the whole identity beside the catalogue password, with the same values the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBuffer>
 #include <QChart>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -32,12 +34,14 @@
 #include "controls/DateField.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
+#include "controls/PictureFile.h"
 #include "controls/ReportGrid.h"
 #include "controls/Twips.h"
 #include "controls/YesNoField.h"
 #include "core/ApplicationFile.h"
 #include "core/Common.h"
 #include "core/State.h"
+#include "tests/core/NamedPipe.h"
 #include "tests/gui/ModalDialogs.h"
 #include "tests/gui/PdfText.h"
 
@@ -688,4 +692,18 @@ TEST_F(ControlsTest, CenterFormPlacesADialogOnItsScreen) {
                             PixelsToTwips(dialog.frameGeometry().height()));
     EXPECT_EQ(dialog.pos().x(), screen.left() + TwipsToPixels(expected.Left));
     EXPECT_EQ(dialog.pos().y(), screen.top() + TwipsToPixels(expected.Top));
+}
+
+TEST_F(ControlsTest, APictureFileThatIsAPipeShowsNoPicture) {
+    // The quote report loads its logo as the page loads: a pipe would hold the page for ever.
+    QTemporaryDir dir;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    const test::NamedPipe pipe(dir.filePath(QStringLiteral("logo.png")), png);
+    ASSERT_TRUE(pipe.made());
+    QLabel box;
+    EXPECT_FALSE(ShowPictureFile(box, dir.filePath(QStringLiteral("logo.png")), QSize(260, 96)));
+    EXPECT_TRUE(box.pixmap().isNull());
 }
