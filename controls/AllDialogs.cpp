@@ -93,18 +93,26 @@ bool AllDialogs::showPrinter() {
                                 m_cancelError, m_fileName, m_defaultSuffix})) {
         return finish(!answer->Cancel);
     }
-    QPrintDialog dialog(&ReportPrinter(), dialogParent());
-    if (m_flags & PrintSetupFlag) {
-        // The print-setup form: printer, paper and orientation only. It prints nothing, so its
-        // button says OK rather than Qt's Print.
-        dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-        if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
-            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
-                ok->setText(QStringLiteral("OK"));
-            }
+    if (!(m_flags & PrintSetupFlag)) {
+        QPrintDialog dialog(&ReportPrinter(), dialogParent());
+        return finish(dialog.exec() == QDialog::Accepted);
+    }
+    // The print-setup form: printer, paper and orientation only. Qt's form also offers copies,
+    // pages and a page set, which would multiply or drop the sheets of every later print run
+    // unseen: it works on a printer of its own, and only those three are taken from it.
+    QPrinter chosen(QPrinter::HighResolution);
+    TakePrinterSetup(ReportPrinter(), chosen);
+    QPrintDialog dialog(&chosen, dialogParent());
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // It prints nothing, so its button says OK rather than Qt's Print.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(QStringLiteral("OK"));
         }
     }
-    return finish(dialog.exec() == QDialog::Accepted);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted) TakePrinterSetup(chosen, ReportPrinter());
+    return finish(accepted);
 }
 
 }  // namespace veldrin

@@ -21,6 +21,20 @@ QPrinter& ReportPrinter() {
     return printer;
 }
 
+void TakePrinterSetup(const QPrinter& from, QPrinter& to) {
+    if (from.outputFormat() == QPrinter::PdfFormat && !from.outputFileName().isEmpty()) {
+        to.setOutputFileName(from.outputFileName());
+    } else {
+        to.setOutputFileName(QString());
+        to.setPrinterName(from.printerName());
+    }
+    const QPageLayout layout = from.pageLayout();
+    if (!to.setPageLayout(layout)) {
+        to.setPageSize(layout.pageSize());
+        to.setPageOrientation(layout.orientation());
+    }
+}
+
 std::vector<GridSheet> GridPageSheets(int pageHeight, double sheetHeight, const GridPrintCuts& cuts,
                                       int continuedTop) {
     const std::vector<int>& bottoms = cuts.RowBottoms;

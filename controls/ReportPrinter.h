@@ -1,6 +1,7 @@
 #pragma once
 // ReportPrinter: the one printer the report pages are printed on for the whole run. Printer
-// Setup (AllDialogs::showPrinter) changes its choice of printer, paper and orientation.
+// Setup (AllDialogs::showPrinter) changes its choice of printer, paper and orientation, and
+// nothing else (TakePrinterSetup).
 //
 // PageSink: the sheets of one print run, one painter over one device from begin() to end(), so
 // that a run is one print job or one PDF file. Each window image is scaled to the sheet keeping
@@ -43,6 +44,10 @@ namespace veldrin {
 struct GridPrintCuts;
 
 QPrinter& ReportPrinter();
+
+/// Gives `to` the printer (or PDF file), the paper and the orientation of `from`; its copies,
+/// pages and other job options stay as they are.
+void TakePrinterSetup(const QPrinter& from, QPrinter& to);
 
 /// A window drawn whole on a sheet, its top left at Target: in the pixels of the window the
 /// sheet is scaled for (a window and its child windows).

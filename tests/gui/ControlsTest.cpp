@@ -19,9 +19,12 @@
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +39,7 @@
 #include "controls/NumberField.h"
 #include "controls/PictureFile.h"
 #include "controls/ReportGrid.h"
+#include "controls/ReportPrinter.h"
 #include "controls/Twips.h"
 #include "controls/YesNoField.h"
 #include "core/ApplicationFile.h"
@@ -444,6 +448,49 @@ TEST_F(ControlsTest, ThePrintSetupFormsButtonSaysOk) {
     EXPECT_FALSE(dialogs.showPrinter());
     EXPECT_EQ(watch.Count, 1);
     EXPECT_EQ(shown, QStringLiteral("OK"));
+}
+
+// The setup form gives the report printer its printer, paper and orientation only: copies or
+// pages chosen there would multiply or drop the sheets of every later print run unseen.
+TEST_F(ControlsTest, ThePrintSetupFormTakesNoCopiesOrPages) {
+    QPrinter set(QPrinter::HighResolution);
+    set.setOutputFileName(QStringLiteral("/tmp/setup.pdf"));
+    set.setPageSize(QPageSize(QPageSize::Letter));
+    set.setPageOrientation(QPageLayout::Landscape);
+    set.setCopyCount(3);
+    set.setPrintRange(QPrinter::PageRange);
+    set.setFromTo(1, 1);
+    QPrinter report(QPrinter::HighResolution);
+    TakePrinterSetup(set, report);
+    EXPECT_EQ(report.outputFileName(), QStringLiteral("/tmp/setup.pdf"));
+    EXPECT_EQ(report.pageLayout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(report.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(report.copyCount(), 1);
+    EXPECT_EQ(report.printRange(), QPrinter::AllPages);
+    EXPECT_EQ(report.fromPage(), 0);
+
+    // Through the form itself: three copies and the first page only, then OK.
+    AllDialogs dialogs;
+    dialogs.setFlags(AllDialogs::PrintSetupFlag);
+    bool found = false;
+    veldrin::testing::ModalWatch<QPrintDialog> watch([&](QPrintDialog& dialog) {
+        auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+        auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+        found = copies && from && to && range;
+        if (found) {
+            copies->setValue(3);
+            range->setChecked(true);
+            from->setValue(1);
+            to->setValue(1);
+        }
+        dialog.accept();
+    });
+    EXPECT_TRUE(dialogs.showPrinter());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(ReportPrinter().copyCount(), 1);
+    EXPECT_EQ(ReportPrinter().printRange(), QPrinter::AllPages);
 }
 
 TEST_F(ControlsTest, MessageBoxesCarryTheProgramTitle) {
