@@ -289,8 +289,9 @@ bool IsPlainFile(const QString& path) { return QFileInfo(path).isFile(); }
 
 bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QString* error) {
     if (QFileInfo::exists(path) && !IsPlainFile(path)) {
-        if (error)
+        if (error) {
             *error = QStringLiteral("Cannot open the file: it is a folder, a device or a pipe");
+        }
         return false;
     }
     QFile file(path);
@@ -378,7 +379,7 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error
     }
     // The folder takes no new file beside it (a shared folder): where the file itself may be
     // written, the text goes into the file.
-    if (QFileInfo(path).isFile()) return WriteIntoFile(path, bytes, error);
+    if (IsPlainFile(path)) return WriteIntoFile(path, bytes, error);
     if (error) *error = QStringLiteral("Cannot write the file: %1").arg(file.errorString());
     return false;
 }
