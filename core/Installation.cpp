@@ -9,13 +9,23 @@
 
 namespace veldrin {
 
+QString InstallationFilePath() {
+    return ProgramFile(
+        QString::fromLatin1(InstallationFileName.data(), qsizetype(InstallationFileName.size())));
+}
+
+std::optional<QByteArray> ReadInstallationFile() {
+    const QString path = InstallationFilePath();
+    QFile file(path);
+    if (!IsPlainFile(path) || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
 QString InstallationSetting(std::string_view name, const QString& builtIn) {
-    QFile file(ProgramFile(
-        QString::fromLatin1(InstallationFileName.data(), qsizetype(InstallationFileName.size()))));
-    if (!IsPlainFile(file.fileName()) || !file.open(QIODevice::ReadOnly)) return builtIn;
-    const QByteArray content = file.readAll();
+    const std::optional<QByteArray> content = ReadInstallationFile();
+    if (!content) return builtIn;
     const std::optional<std::string> value = InstallationValueOf(
-        std::string_view(content.constData(), std::size_t(content.size())), name);
+        std::string_view(content->constData(), std::size_t(content->size())), name);
     return value ? QString::fromStdString(*value) : builtIn;
 }
 

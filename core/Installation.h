@@ -7,13 +7,22 @@
 // (data/CMakeLists.txt); the same values are built into the program and stand in for a line the
 // file lacks.
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 namespace veldrin {
 
 /// The version text of the data report and the about box.
 inline constexpr char ProgramVersionText[] = "Vers. 3.033";
+
+/// The path of the installation file in the program folder.
+QString InstallationFilePath();
+
+/// The bytes of the installation file; none when it is missing, cannot be read or is not a
+/// plain file (a named pipe would hold its reader for ever).
+std::optional<QByteArray> ReadInstallationFile();
 
 /// The value of the setting `name` in the installation file of the program folder; `builtIn`
 /// when the file cannot be read or has no line for it. A line with an empty value gives the

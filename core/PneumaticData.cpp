@@ -1,13 +1,12 @@
 #include "core/PneumaticData.h"
 
-#include <QFile>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
 #include "core/Common.h"
-#include "core/FileItems.h"
+#include "core/Installation.h"
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "core/db/InstallationFile.h"
@@ -17,17 +16,15 @@ namespace veldrin {
 std::unique_ptr<PneumaticData> DataAccess;
 
 QString CataloguePassword() {
-    const QString path = ProgramFile(
-        QString::fromLatin1(InstallationFileName.data(), int(InstallationFileName.size())));
-    QFile file(path);
-    if (!IsPlainFile(path) || !file.open(QIODevice::ReadOnly)) {
+    const QString path = InstallationFilePath();
+    const std::optional<QByteArray> content = ReadInstallationFile();
+    if (!content) {
         throw DbError(DbErrorCode::NoPassword, QStringLiteral("The installation file \"") + path +
                                                    QStringLiteral("\" is missing or cannot be "
                                                                   "read."));
     }
-    const QByteArray content = file.readAll();
     const std::optional<std::string> password =
-        CataloguePasswordOf(std::string_view(content.constData(), std::size_t(content.size())));
+        CataloguePasswordOf(std::string_view(content->constData(), std::size_t(content->size())));
     if (!password) {
         throw DbError(DbErrorCode::NoPassword, QStringLiteral("The installation file \"") + path +
                                                    QStringLiteral("\" names no catalogue "
