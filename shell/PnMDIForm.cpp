@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "controls/AllDialogs.h"
 #include "controls/FrenchCaptions.h"
@@ -145,6 +145,22 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         return event->type() == QEvent::WindowTitleChange;
     }
+};
+
+/// Calls back whenever the watched widget changes its size.
+class OnResize final : public QObject {
+public:
+    OnResize(QWidget& watched, std::function<void()> call)
+        : QObject(&watched), m_call(std::move(call)) {
+        watched.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) m_call();
+        return false;
+    }
+
+private:
+    std::function<void()> m_call;
 };
 
 /// A command-line path without one pair of surrounding double quotes.
@@ -322,16 +338,16 @@ void PnMDIForm::buildStrip() {
         new QLabel(QString::fromUtf8(EnglishTextOf(PnMDIFormTexts, "Presslbl")), MDIControls);
     Presslbl->setObjectName(QStringLiteral("Presslbl"));
     Presslbl->setAlignment(Qt::AlignCenter);
+    new OnResize(*MDIControls, [this] { placeNavigation(); });
 }
 
 void PnMDIForm::placeNavigation() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        if (auto place = WideScreenNavigation(PixelsToTwips(screen->geometry().width()))) {
-            btnPrevious->move(TwipsToPixels(place->PreviousLeft), btnPrevious->y());
-            btnNext->move(TwipsToPixels(place->NextLeft), btnNext->y());
-        }
-    }
+    // The buttons keep to the right end of the strip, which spans the window: a window made
+    // narrower, or moved to a smaller screen, keeps them in sight.
+    const auto place = WideScreenNavigation(PixelsToTwips(MDIControls->width()));
+    btnPrevious->move(TwipsToPixels(place ? place->PreviousLeft : DesignedPreviousLeft),
+                      btnPrevious->y());
+    btnNext->move(TwipsToPixels(place ? place->NextLeft : DesignedNextLeft), btnNext->y());
     // The hint stands under the two buttons; a longer (French) hint grows to the left.
     const int right = btnNext->geometry().right();
     const int width = std::max(right - btnPrevious->x(), Presslbl->sizeHint().width());

@@ -57,6 +57,26 @@ TEST(NavigationPlacement, MovesTheButtonsOnlyOnScreensWiderThan8250Twips) {
     EXPECT_DOUBLE_EQ(wider->NextLeft, 8251 - 1590);
 }
 
+TEST_F(ShellTest, NextAndPreviousFollowTheWidthOfTheWindow) {
+    PnMDIForm& window = Started();
+    const QWidget* strip = Control("MDIControls");
+    const QWidget* previous = Control("btnPrevious");
+    const QWidget* next = Control("btnNext");
+    window.showNormal();
+    // {window width, Previous left, Next left}, at 15 twips a pixel: 1000 px are 15000 twips,
+    // Previous at 15000 - 3100 = 11900 twips (793 px), Next at 15000 - 1590 = 13410 (894 px);
+    // 500 px (7500 twips, not above 8250) keep the designed 5160 and 6660 twips (344, 444 px);
+    // 1600 px give 24000 - 3100 and 24000 - 1590 twips (1393, 1494 px).
+    const int cases[][3] = {{1000, 793, 894}, {500, 344, 444}, {1600, 1393, 1494}};
+    for (const auto& [width, previousLeft, nextLeft] : cases) {
+        window.resize(width, 700);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(strip->width(), width);
+        EXPECT_EQ(previous->x(), previousLeft) << width;
+        EXPECT_EQ(next->x(), nextLeft) << width;
+    }
+}
+
 TEST_F(ShellTest, StartUpWithoutSettingsShowsTheDisclaimerAndThenTheUnitsPage) {
     PnMDIForm& window = Window();
     bool toolbarHiddenBehindDisclaimer = false;
