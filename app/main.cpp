@@ -2,9 +2,13 @@
 
 #include <QApplication>
 
+#include "core/FileItems.h"
 #include "shell/PnMDIForm.h"
 
 int main(int argc, char** argv) {
+    // A save, the settings file or the catalogue's journal meeting a file-size limit fails with
+    // its message, and the program goes on to ask its save question.
+    veldrin::FailWritesPastTheFileSizeLimit();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorvane"));
     // The shut-down ends the program itself, also while other windows are open.

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 #include "core/NumberText.h"
 
@@ -339,6 +340,8 @@ bool WriteAll(QFileDevice& device, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+void FailWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool WriteIntoFile(const QString& path, const QByteArray& bytes, QString* error) {
     QFile file(path);

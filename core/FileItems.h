@@ -119,6 +119,10 @@ bool ReadWholeFile(const QString& path, qint64 maxSize, QByteArray& bytes, QStri
 /// (WriteIntoFile).
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* error);
 
+/// Makes a write past the file-size limit of the process (ulimit -f) fail with its reason, as on
+/// a full disk, where the system would otherwise end the program at once; called at start-up.
+void FailWritesPastTheFileSizeLimit();
+
 /// Writes `bytes` over the existing file at `path`; when that fails part-way, the file's
 /// earlier contents are written back before `error` says why.
 bool WriteIntoFile(const QString& path, const QByteArray& bytes, QString* error);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -221,6 +222,27 @@ TEST(FileItems, AWriteThatFailsPartWayKeepsTheEarlierFileAndSaysWhy) {
         EXPECT_EQ(error, QStringLiteral("Cannot write the file: File too large"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"work.qyb"});
     }
+}
+
+TEST(FileItemsDeathTest, AWritePastTheFileSizeLimitFailsWithoutEndingTheProgram) {
+    // Without the start-up's setting the system ends the process at the write (SIGXFSZ): the
+    // child here would die by that signal instead of ending with 0.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("work.qyb"));
+    EXPECT_EXIT(
+        {
+            FailWritesPastTheFileSizeLimit();
+            rlimit limited{};
+            getrlimit(RLIMIT_FSIZE, &limited);
+            limited.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            QString error;
+            const bool written = WriteWholeFile(path, QByteArray(10000, 'x'), &error);
+            std::_Exit(!written && error == QStringLiteral("Cannot write the file: File too large")
+                           ? 0
+                           : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FileItems, WritingIntoAFileReplacesAllOfItsText) {
