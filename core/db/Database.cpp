@@ -141,6 +141,36 @@ bool StartsAsQuery(const char* sql) {
     return first == "SELECT" || first == "WITH";
 }
 
+/// While a stored query is compiled, refuses the engine's functions that act beyond the
+/// statement's own result (SQLCipher's export into an attached file, loading code, registering
+/// a tokenizer), which a statement that only reads may still call.
+class FunctionsThatOnlyCompute final {
+public:
+    explicit FunctionsThatOnlyCompute(sqlite3* db) : m_db(db) {
+        sqlite3_set_authorizer(m_db, &FunctionsThatOnlyCompute::Authorize, this);
+    }
+    ~FunctionsThatOnlyCompute() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
+    FunctionsThatOnlyCompute(const FunctionsThatOnlyCompute&) = delete;
+    FunctionsThatOnlyCompute& operator=(const FunctionsThatOnlyCompute&) = delete;
+
+    bool Refused() const { return m_refused; }
+
+private:
+    static int Authorize(void* self, int action, const char*, const char* function, const char*,
+                         const char*) {
+        if (action != SQLITE_FUNCTION || !function) return SQLITE_OK;
+        if (qstrnicmp(function, "sqlcipher", 9) == 0 || qstricmp(function, "load_extension") == 0 ||
+            qstricmp(function, "fts3_tokenizer") == 0) {
+            static_cast<FunctionsThatOnlyCompute*>(self)->m_refused = true;
+            return SQLITE_DENY;
+        }
+        return SQLITE_OK;
+    }
+
+    sqlite3* m_db;
+    bool m_refused = false;
+};
+
 /// What tells one state of a file on disk from another: a file replaced (another inode), or
 /// written to or truncated (size, modification time), or whose permissions changed (status-change
 /// time).
@@ -387,6 +417,16 @@ void AttachLinkedFiles(Connection& connection, const std::optional<QByteArray>& 
     }
     const QDir folder = QFileInfo(connection.Path()).absoluteDir();
     for (const Link& link : links) {
+        // Only a file of the database's own folder: a name with a folder in it ("../", "/...")
+        // could make the queries read, or a writing function write, any file of the user's.
+        if (link.FileName.isEmpty() || link.FileName.contains(QLatin1Char('/')) ||
+            link.FileName == QLatin1String(".") || link.FileName == QLatin1String("..")) {
+            throw DbError(DbErrorCode::FileMissing,
+                          QStringLiteral("The linked file \"") + link.FileName +
+                              QStringLiteral("\" of the database file \"") +
+                              ShownName(connection.Path()) +
+                              QStringLiteral("\" is not in the database file's folder."));
+        }
         const QString path = folder.absoluteFilePath(link.FileName);
         if (!QFileInfo(path).isFile()) {
             throw DbError(DbErrorCode::FileMissing, QStringLiteral("The database file \"") +
@@ -567,7 +607,15 @@ QueryDef::QueryDef(std::shared_ptr<Connection> connection, QString name, const Q
     const QByteArray text = sql.toUtf8();
     if (!StartsAsQuery(text.constData())) throw unsafe();
     const char* tail = nullptr;
-    m_compiled = std::make_unique<Compiled>(*m_connection, text, doing, &tail);
+    {
+        const FunctionsThatOnlyCompute guard(m_connection->Handle());
+        try {
+            m_compiled = std::make_unique<Compiled>(*m_connection, text, doing, &tail);
+        } catch (const DbError&) {
+            if (guard.Refused()) throw unsafe();
+            throw;
+        }
+    }
     sqlite3_stmt* s = m_compiled->Statement.Handle();
     if (m_compiled->Statement.Empty() || *SkipBlanksAndComments(tail) != '\0' ||
         !sqlite3_stmt_readonly(s) || sqlite3_column_count(s) == 0) {

@@ -7,11 +7,12 @@
 // - Tables open as record sets in stored order; fields are read by position or by name and
 //   converted to the program's types; rows are deleted and added.
 // - Stored queries live in each file's table of query definitions `QueryDefs` (Name, SQL). Only
-//   a single read-only SELECT is ever run from it, and every value reaches it as a bound
+//   a single read-only SELECT is ever run from it, calling none of the engine's functions that
+//   act beyond its result (an export into another file), and every value reaches it as a bound
 //   parameter, never as SQL text.
 // - A file may name, in its table `LinkedFiles` (Alias, FileName), database files of the same
 //   folder whose tables its queries read, as linked tables would. They are opened with the same
-//   password and never created.
+//   password and never created; a name with a folder in it is refused.
 //
 // Every failure is a DbError with a code and a description; nothing here catches one. No
 // description ever holds the password.

@@ -424,4 +424,49 @@ TEST_F(DatabaseTest, QueriesReadTheTablesOfLinkedFiles) {
     EXPECT_FALSE(QFileInfo::exists(folder.Path("secret.db")));
 }
 
+TEST_F(DatabaseTest, AQueryCannotExportIntoALinkedFile) {
+    // The export is a function a reading statement may call; it would write the whole database
+    // into the linked (empty) file.
+    QFile(folder.Path("victim.db")).open(QIODevice::WriteOnly);
+    const std::string sql = R"(
+        CREATE TABLE LinkedFiles (Alias TEXT, FileName TEXT);
+        INSERT INTO LinkedFiles VALUES ('x', 'victim.db');
+        INSERT INTO QueryDefs VALUES ('Export', 'SELECT coalesce(sqlcipher_export(''x''), '''')');
+        INSERT INTO QueryDefs VALUES ('Shouted', 'SELECT SQLCipher_Export(''x'')');
+        INSERT INTO QueryDefs VALUES ('Plain', 'SELECT upper(''a'')');
+    )";
+    folder.Build("exporting.db", {test::DataSql("QueryDefs.sql"), sql}, true);
+    auto db = Database::Open(folder.Path("exporting.db"), FixturePassword);
+    for (const char* name : {"Export", "Shouted"}) {
+        EXPECT_EQ(ErrorOf([&] { db->QueryDefs(name)->OpenRecordset(); }).Code(),
+                  DbErrorCode::UnsafeQuery)
+            << name;
+    }
+    EXPECT_EQ(QFileInfo(folder.Path("victim.db")).size(), 0);
+    EXPECT_EQ(db->QueryDefs("Plain")->OpenRecordset()->Fields(0).ToText(), "A");
+}
+
+TEST_F(DatabaseTest, ALinkedFileMustLieInTheDatabasesFolder) {
+    // secret.db (built by the fixture) is reachable from a subfolder as "../secret.db" and by its
+    // whole path; neither is taken.
+    ASSERT_TRUE(QDir(folder.Path(QString())).mkdir(QStringLiteral("sub")));
+    const QString names[] = {QStringLiteral("../secret.db"), folder.Path("secret.db"),
+                             QStringLiteral("sub/../../secret.db"), QStringLiteral("..")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const std::string sql =
+            "CREATE TABLE LinkedFiles (Alias TEXT, FileName TEXT);"
+            "INSERT INTO LinkedFiles VALUES ('store', '" +
+            name.toStdString() + "');";
+        QFile::remove(folder.Path("sub/linking.db"));
+        folder.Build("sub/linking.db", {test::DataSql("QueryDefs.sql"), sql}, true);
+        const DbError error =
+            ErrorOf([&] { Database::Open(folder.Path("sub/linking.db"), FixturePassword); });
+        EXPECT_EQ(error.Code(), DbErrorCode::FileMissing);
+        EXPECT_TRUE(
+            error.Description().contains(QStringLiteral("is not in the database file's folder")))
+            << error.Description().toStdString();
+    }
+}
+
 }  // namespace
