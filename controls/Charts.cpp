@@ -27,7 +27,7 @@ QValueAxis* ValueAxis(double low, double high, const QString& title) {
     }
     axis->setRange(low, high);
     axis->applyNiceNumbers();
-    axis->setTitleText(title);
+    axis->setTitleText(title.toHtmlEscaped());
     return axis;
 }
 
@@ -65,15 +65,22 @@ ChartControl::ChartControl(QWidget* parent) : QChartView(new QChart, parent) {
 
 ChartControl::~ChartControl() = default;
 
-QString ChartControl::chartTitle() const { return chart()->title(); }
+QString ChartControl::chartTitle() const { return m_title; }
 
-void ChartControl::setChartTitle(const QString& title) { chart()->setTitle(title); }
+void ChartControl::setChartTitle(const QString& title) {
+    m_title = title;
+    chart()->setTitle(title.toHtmlEscaped());
+}
 
 void ChartControl::setAxisTitles(const QString& horizontal, const QString& vertical) {
     m_horizontalTitle = horizontal;
     m_verticalTitle = vertical;
-    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) axis->setTitleText(horizontal);
-    for (QAbstractAxis* axis : chart()->axes(Qt::Vertical)) axis->setTitleText(vertical);
+    for (QAbstractAxis* axis : chart()->axes(Qt::Horizontal)) {
+        axis->setTitleText(horizontal.toHtmlEscaped());
+    }
+    for (QAbstractAxis* axis : chart()->axes(Qt::Vertical)) {
+        axis->setTitleText(vertical.toHtmlEscaped());
+    }
 }
 
 int ChartControl::columnCount() const {
@@ -282,7 +289,7 @@ void RatingBarChart::rebuild() {
     c->addSeries(series);
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
-    categoryAxis->setTitleText(horizontalTitle());
+    categoryAxis->setTitleText(horizontalTitle().toHtmlEscaped());
     // Room above the highest bar for its label.
     QValueAxis* valueAxis = ValueAxis(low, high * 1.15, verticalTitle());
     c->addAxis(categoryAxis, Qt::AlignBottom);

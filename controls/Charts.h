@@ -75,6 +75,7 @@ protected:
 
 private:
     std::vector<ChartRow> m_rows;
+    QString m_title;  // as given; the chart takes its titles as rich text
     QString m_horizontalTitle;
     QString m_verticalTitle;
 };

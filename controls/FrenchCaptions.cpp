@@ -26,6 +26,9 @@ bool SetCaption(QWidget& window, const QString& name, int id, FrenchTexts& frenc
         return true;
     }
     if (auto* label = window.findChild<QLabel*>(name)) {
+        // A text of the language file shows as it stands: read as rich text, markup in it could
+        // make the label load any file it names.
+        if (label->textFormat() == Qt::AutoText) label->setTextFormat(Qt::PlainText);
         label->setText(french.Text(id, label->text()));
         return true;
     }

@@ -1,5 +1,6 @@
 #include "controls/FrenchTips.h"
 
+#include <QTextDocument>
 #include <QWidget>
 
 #include "core/LanguageText.h"
@@ -10,7 +11,9 @@ namespace veldrin {
 void SetFrenchTips(QWidget& window, std::span<const TextId> tips, FrenchTexts& french) {
     for (const TextId& tip : tips) {
         if (auto* control = window.findChild<QWidget*>(QString::fromLatin1(tip.Control))) {
-            control->setToolTip(french.Text(tip.Id, control->toolTip()));
+            // A tip that looks like rich text would be read as such: it shows as it stands.
+            const QString text = french.Text(tip.Id, control->toolTip());
+            control->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
         }
     }
 }

@@ -62,6 +62,8 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& text,
         return script->Take(std::move(shown)).value_or(FallbackButton(buttons));
     }
     QuestionBox box(icon, caption, text, buttons, parent);
+    // Messages show as they stand, also those of the language file.
+    box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

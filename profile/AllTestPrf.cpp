@@ -83,6 +83,7 @@ AllTestPrf::AllTestPrf(QWidget* parent, AnimationClock* clock)
     Rodless->setStyle(carrierStyle);
     TickMessage = new QLabel(QStringLiteral("One tick is one inch"), RodlessFrame);
     TickMessage->setObjectName(QStringLiteral("TickMessage"));
+    TickMessage->setTextFormat(Qt::PlainText);
 
     Elapsedlbl = new QLabel(QStringLiteral("Elapsed Time"), this);
     Elapsedlbl->setObjectName(QStringLiteral("Elapsedlbl"));

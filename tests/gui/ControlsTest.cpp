@@ -512,6 +512,29 @@ TEST_F(ControlsTest, MessageBoxesCarryTheProgramTitle) {
     EXPECT_EQ(script.Unexpected, 2);
 }
 
+TEST_F(ControlsTest, AMessageShowsItsTextAsItStands) {
+    // Messages come from the language file as well: a picture named in one is not loaded, which
+    // would make the text 100 pixels tall.
+    QTemporaryDir dir;
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(dir.filePath("big.png")));
+    const QString marked = "<b>F</b><img src=\"" + dir.filePath("big.png") + "\">";
+    QString text;
+    int height = 0;
+    veldrin::testing::ModalWatch<QMessageBox> watch([&](QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        text = label->text();
+        height = label->sizeHint().height();
+        box.button(QMessageBox::Ok)->click();
+    });
+    ShowMessage(nullptr, marked);
+    EXPECT_EQ(watch.Count, 1);
+    EXPECT_EQ(text, marked);
+    EXPECT_GT(height, 0);
+    EXPECT_LT(height, 50);
+}
+
 TEST_F(ControlsTest, AYesNoQuestionTakesNeitherEscapeNorCloseAsAnAnswer) {
     struct Case {
         const char* name;
