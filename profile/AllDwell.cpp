@@ -124,6 +124,9 @@ void AllDwell::Form_Load() {
 }
 
 void AllDwell::Done_Click() {
+    // The second click of a double-click, held back while the first was handled, reaches the
+    // dialog after it has closed: it must not add the dwell again.
+    if (!isVisible()) return;
     if (m_refused) {
         QDialog::reject();
         return;

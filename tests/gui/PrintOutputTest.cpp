@@ -469,6 +469,27 @@ TEST_F(PrintOutput, AClickOnPrintDuringTheRunIsNotTaken) {
     EXPECT_FALSE(PrintMode);
 }
 
+TEST_F(PrintOutput, ASecondClickReachingTheClosedDialogPrintsNothing) {
+    // The second click of a double-click, held back while the first printed, reaches the dialog
+    // once it has closed. The first job's file is taken away then: a second job would write it
+    // again.
+    Open("AllData");
+    ModalWatch<PnPrintOptions> dialog([&](PnPrintOptions& d) {
+        QObject::connect(&d, &QDialog::accepted, [this, first = true]() mutable {
+            if (first) QFile::remove(Printed());
+            first = false;
+        });
+        Press(d, "PrintIt");
+        ASSERT_FALSE(d.isVisible());
+        d.findChild<QPushButton*>(QStringLiteral("PrintIt"))->click();
+    });
+    Main().mnuPrint_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialog.Count, 1);
+    EXPECT_FALSE(QFileInfo::exists(Printed()));
+    EXPECT_EQ(Messages(), QStringList());
+}
+
 TEST_F(PrintOutput, CancelInEitherDialogPrintsNothingAndKeepsThePage) {
     const QString application = FolderFile("pick.qyb");
     QWidget* page = Open("AllData");

@@ -828,6 +828,25 @@ TEST_F(ProfilePageTest, AddAMoveAndADwellThenEditBoth) {
     EXPECT_TRUE(Boxes.Asked.empty());
 }
 
+TEST_F(ProfilePageTest, ADoubleClickOnDoneAddsOneDwell) {
+    SetProfile({Move(4, 1)});
+    Open();
+    {
+        ModalWatch<AllDwell> dwells([](AllDwell& d) {
+            Type(d, "DwellTime", QStringLiteral("0.7"));
+            Type(d, "PressureAvail", QStringLiteral("80"));
+            Press(d, "Done");
+            // The second click of a double-click, held back while the first was handled,
+            // reaches the dialog once it has closed.
+            d.findChild<QPushButton*>(QStringLiteral("Done"))->click();
+        });
+        Press(*m_page, "AddDwell");
+        EXPECT_EQ(dwells.Count, 1);
+    }
+    EXPECT_EQ(LastSegment, 1);
+    EXPECT_EQ(List()->topLevelItemCount(), 3);  // the move speeding up and slowing down, the dwell
+}
+
 TEST_F(ProfilePageTest, CancelledMoveAndRefusedDwellAddNothing) {
     Messages[34] = QStringLiteral("Previous Final Velocity must be 0");
     Segments = {Piece(5, 1)};
