@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/ChangeTest.h"
 #include "core/Common.h"
@@ -436,12 +437,40 @@ bool ReadApplicationFile(const QByteArray& bytes, ApplicationFileContents& conte
     }
 }
 
+namespace {
+
+/// Why the application cannot be saved as it stands, or nothing: a file must open again as it
+/// was saved, so what the file cannot hold, or the reader would refuse, is not cut or written.
+std::optional<QString> WhyNotSaved(const QByteArray& text) {
+    if (LastSegment > 32767) {
+        return QStringLiteral("A file holds at most 32768 segments; the profile has %1.")
+            .arg(NumberText(LastSegment + 1));
+    }
+    for (int i = 0; i <= LastSegment && i < static_cast<int>(Segments.size()); ++i) {
+        const int loads = Segments[static_cast<std::size_t>(i)].LoadCount;
+        if (loads > 32767) {
+            return QStringLiteral(
+                       "A file holds at most 32768 loads and forces in a segment; segment %1 "
+                       "has %2.")
+                .arg(NumberText(i + 1), NumberText(loads + 1));
+        }
+    }
+    if (text.size() > kLargestFile) {
+        return QStringLiteral("The file would be larger than 64 MB, more than the program opens.");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool SaveApplication(const QString& FileName, QString* error) {
-    if (!WriteWholeFile(FileName,
-                        ApplicationFileText(Settings.UnitSystem, AppData, Segments, LastSegment),
-                        error)) {
+    const QByteArray text =
+        ApplicationFileText(Settings.UnitSystem, AppData, Segments, LastSegment);
+    if (const std::optional<QString> why = WhyNotSaved(text)) {
+        if (error) *error = *why;
         return false;
     }
+    if (!WriteWholeFile(FileName, text, error)) return false;
     QString title = ProgramTitle();
     if (FrenchLanguage()) title = FrenchTexts().Text(WindowTitleText.Id, title);
     MainWindow().SetCaption(TitleWithFile(title, FileName));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "DbFixture.h"
 #include "SampleApplication.h"
@@ -113,6 +114,63 @@ TEST_F(ApplicationFileTest, RoundTripKeepsEveryStoredFieldAndTheText) {
     const QString again = Path("again.qyb");
     ASSERT_TRUE(SaveApplication(again, &error)) << error.toStdString();
     EXPECT_EQ(Read(again), text);
+}
+
+TEST_F(ApplicationFileTest, WhatTheFileCannotHoldIsRefusedAndTheOldFileKept) {
+    // A file holds last indexes up to 32767, and the program opens files of up to 64 MB: a save
+    // beyond either would cut the profile, or write a file that does not open again.
+    Settings.UnitSystem = "English";
+    const QString path = Path("kept.qyb");
+    Segments.assign(1, ProfileSegment{});
+    LastSegment = 0;
+    ASSERT_TRUE(SaveApplication(path, nullptr));
+    const QByteArray before = Read(path);
+
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"32769 segments",
+         [] {
+             Segments.assign(32769, ProfileSegment{});
+             LastSegment = 32768;
+         },
+         "A file holds at most 32768 segments; the profile has 32769."},
+        {"32769 loads in the second segment",
+         [] {
+             Segments.assign(2, ProfileSegment{});
+             LastSegment = 1;
+             Segments[1].LoadList.resize(32769);
+             Segments[1].LoadCount = 32768;
+         },
+         "A file holds at most 32768 loads and forces in a segment; segment 2 has 32769."},
+        {"a text of 64 MB",
+         [] {
+             Segments.assign(1, ProfileSegment{});
+             LastSegment = 0;
+             // Three bytes of UTF-8 each: 22,369,622 of them are 64 MB and 2 bytes.
+             AppData.PriceAdjustDescr = QString((64 << 20) / 3 + 1, QChar(0x20AC));
+         },
+         "The file would be larger than 64 MB, more than the program opens."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        QString error;
+        EXPECT_FALSE(SaveApplication(path, &error));
+        EXPECT_EQ(error, QLatin1String(c.error));
+        EXPECT_EQ(Read(path), before);
+        AppData.PriceAdjustDescr.clear();
+    }
+
+    // The most the file holds is saved and opens again whole.
+    Segments.assign(32768, ProfileSegment{});
+    LastSegment = 32767;
+    ASSERT_TRUE(SaveApplication(path, nullptr));
+    ASSERT_TRUE(LoadApplication(path, nullptr));
+    EXPECT_EQ(LastSegment, 32767);
 }
 
 TEST_F(ApplicationFileTest, EmptyListsWriteNoLinesAndReadBack) {
