@@ -1,8 +1,8 @@
 #include "controls/DateField.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <QWheelEvent>
+
+#include "core/NumberText.h"
 
 namespace veldrin {
 
@@ -19,16 +19,6 @@ void DateField::wheelEvent(QWheelEvent* event) {
         return;
     }
     QDateEdit::wheelEvent(event);
-}
-
-QString DateField::ShortDateFormat() {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
-    // A two-digit year would put a quote's expiry into the wrong century.
-    if (!format.contains(QLatin1String("yyyy"))) {
-        static const QRegularExpression twoDigitYear(QStringLiteral("y+"));
-        format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    }
-    return format;
 }
 
 }  // namespace veldrin

@@ -20,9 +20,6 @@ public:
     explicit DateField(QWidget* parent = nullptr);
     ~DateField() override;
 
-    /// The short date format the field shows, e.g. "M/d/yyyy" or "dd/MM/yyyy".
-    static QString ShortDateFormat();
-
 protected:
     void wheelEvent(QWheelEvent* event) override;
 };

@@ -359,13 +359,21 @@ QDateTime LocalDateTime(const QDate& date, const QTime& time) {
     return QDateTime::fromMSecsSinceEpoch(asUtc - qint64{offsetBefore} * 1000, Qt::LocalTime);
 }
 
-QString GeneralDateText(const QDateTime& when) {
-    const QLocale locale = QLocale::system();
+QString ShortDateFormat(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) {
+        static const QRegularExpression twoDigitYear(QStringLiteral("y+"));
+        format.replace(twoDigitYear, QStringLiteral("yyyy"));
+    }
+    return format;
+}
+
+QString GeneralDateText(const QDateTime& when, const QLocale& locale) {
     // The long time form is the one with the seconds; its time zone is not part of the form.
     static const QRegularExpression timeZone(QStringLiteral("\\s*t+"));
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(timeZone);
-    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+    return locale.toString(when.date(), ShortDateFormat(locale)) + QLatin1Char(' ') +
            locale.toString(when.time(), timeFormat.trimmed());
 }
 

@@ -11,9 +11,11 @@
 //   half away from zero.
 // - Round: rounding inside computations, a half going to the even neighbour.
 // - LeadingNumber: a typed number read as the number at the start of its text.
-// - GeneralDateText: a date and time in the desktop's general date form, for print headers.
+// - ShortDateFormat, GeneralDateText: dates in the desktop's short date form with the year
+//   whole, and with the time, for the quote and the print headers.
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace veldrin {
@@ -49,8 +51,12 @@ bool ParseNumber(const QString& text, float& value);
 /// that every date and time of day names a valid moment.
 QDateTime LocalDateTime(const QDate& date, const QTime& time);
 
-/// A date and time in the desktop's general date form: its short date, a blank and its time with
-/// the seconds (no time zone), e.g. "3/14/24 2:05:09 PM".
-QString GeneralDateText(const QDateTime& when);
+/// The desktop's short date format with the year in four digits, e.g. "M/d/yyyy" or
+/// "dd/MM/yyyy": a two-digit year would put a quote's dates into the wrong century.
+QString ShortDateFormat(const QLocale& locale = QLocale::system());
+
+/// A date and time in the desktop's general date form: its short date (ShortDateFormat), a blank
+/// and its time with the seconds (no time zone), e.g. "3/14/2024 2:05:09 PM".
+QString GeneralDateText(const QDateTime& when, const QLocale& locale = QLocale::system());
 
 }  // namespace veldrin

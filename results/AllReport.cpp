@@ -180,6 +180,7 @@ void AllReport::Form_Load() {
     }
 
     Expires->setDate(AppData.QuoteExpires.date());
+    m_expiryTime = AppData.QuoteExpires.isValid() ? AppData.QuoteExpires.time() : QTime(0, 0);
     // Tab goes past the expiry date; a click still reaches it.
     Expires->setFocusPolicy(Qt::ClickFocus);
     CenterForm(*this);
@@ -257,9 +258,9 @@ void AllReport::DisplayLogo() {
 
 void AllReport::Expires_Change(const QDate& date) {
     if (FormLoading) return;
-    // Only the date is edited: the time of day stays, so the same date again changes nothing.
-    const QTime time = AppData.QuoteExpires.isValid() ? AppData.QuoteExpires.time() : QTime(0, 0);
-    AppData.QuoteExpires = LocalDateTime(date, time);
+    // Only the date is edited: the time of day stays, so the same date again changes nothing,
+    // also after a date on which the clock skipped that time.
+    AppData.QuoteExpires = LocalDateTime(date, m_expiryTime);
 }
 
 void AllReport::Form_Unload() {

@@ -8,6 +8,7 @@
 // Whatever closes the page (Next, Previous, RemoteUnload) disables the main window's Print and
 // PDF commands; the page shown next enables what it needs.
 
+#include <QTime>
 #include <QWidget>
 
 #include "shell/api/PageProtocol.h"
@@ -61,6 +62,7 @@ private:
     void Expires_Change(const QDate& date);
 
     Shell& m_shell;
+    QTime m_expiryTime;  // the expiry's time of day as the page found it
 
     QLabel* DistLogo = nullptr;
     QLabel* Header = nullptr;

@@ -134,9 +134,17 @@ TEST(Currency, APriceBeyondTheRangeStopsAtItsEnd) {
 TEST(NumberText, GeneralDateIsTheShortDateAndTheTimeWithSeconds) {
     const QDateTime when(QDate(2024, 3, 14), QTime(14, 5, 9));
     const QString text = GeneralDateText(when);
-    const QLocale locale = QLocale::system();
-    EXPECT_TRUE(text.startsWith(locale.toString(when.date(), QLocale::ShortFormat) + ' '))
-        << text.toStdString();
+    // The year whole, as the expiry date beside it shows it, also where the desktop's short
+    // date has two digits ("3/14/24", "14.03.24"), which would not tell 1924 from 2024.
+    EXPECT_TRUE(text.contains(QStringLiteral("2024 "))) << text.toStdString();
+    const std::pair<QLocale, const char*> desktops[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "3/14/2024 2:05:09"},
+        {QLocale(QLocale::German, QLocale::Germany), "14.03.2024 14:05:09"},
+    };
+    for (const auto& [locale, start] : desktops) {
+        EXPECT_TRUE(GeneralDateText(when, locale).startsWith(QLatin1String(start)))
+            << GeneralDateText(when, locale).toStdString();
+    }
     EXPECT_TRUE(text.contains(QStringLiteral(":05:09"))) << text.toStdString();
     // No time zone after the time.
     EXPECT_TRUE(text.back().isDigit() || text.endsWith(QLatin1String("M"))) << text.toStdString();

@@ -44,6 +44,7 @@
 #include "controls/YesNoField.h"
 #include "core/ApplicationFile.h"
 #include "core/Common.h"
+#include "core/NumberText.h"
 #include "core/State.h"
 #include "tests/core/NamedPipe.h"
 #include "tests/gui/ModalDialogs.h"
@@ -245,8 +246,8 @@ TEST_F(ControlsTest, AWholeNumberFieldGivesTheNearestWholeNumberForAStoredValueB
 
 TEST_F(ControlsTest, DateFieldShowsAFourDigitYearAndSignalsChanges) {
     DateField date;
-    EXPECT_TRUE(DateField::ShortDateFormat().contains(QLatin1String("yyyy")));
-    EXPECT_FALSE(DateField::ShortDateFormat().contains(QLatin1String("yyyyy")));
+    EXPECT_TRUE(ShortDateFormat().contains(QLatin1String("yyyy")));
+    EXPECT_FALSE(ShortDateFormat().contains(QLatin1String("yyyyy")));
     QSignalSpy spy(&date, &QDateEdit::dateChanged);
     date.setDate(QDate(2031, 2, 3));
     EXPECT_EQ(spy.count(), 1);

@@ -10,6 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 
 #include "ModalDialogs.h"
 #include "PdfText.h"
@@ -17,6 +21,7 @@
 #include "controls/DateField.h"
 #include "controls/ReportPrinter.h"
 #include "core/ChangeTest.h"
+#include "core/NumberText.h"
 #include "results/AllReport.h"
 #include "results/PnPrintOptions.h"
 
@@ -164,7 +169,7 @@ TEST_F(QuoteReport, FillsTheApplicationTextsAndDates) {
                 Text("DateSized").contains(QStringLiteral("24")));
     auto* expires = Find<DateField>("Expires");
     EXPECT_EQ(expires->date(), QDate(2024, 4, 13));
-    EXPECT_EQ(expires->displayFormat(), DateField::ShortDateFormat());
+    EXPECT_EQ(expires->displayFormat(), ShortDateFormat());
     // Tab passes the expiry date by; a click still reaches it.
     EXPECT_EQ(expires->focusPolicy(), Qt::ClickFocus);
     // Loading stores the same texts and dates back.
@@ -228,6 +233,31 @@ TEST_F(QuoteReport, ExpiryDateKeepsItsTimeOfDay) {
     EXPECT_TRUE(ApplicationChanged());
     expires->setDate(QDate(2024, 4, 13));
     EXPECT_FALSE(ApplicationChanged());
+}
+
+TEST_F(QuoteReport, ExpiryDateKeepsItsTimeOfDayOverADayTheClockSkipsIt) {
+    // Central European time: on 29 March 2026 the clock goes from 02:00 to 03:00, so 02:30 of
+    // that day is 03:30. Back on the 28th the expiry is 02:30 again, as the page found it.
+    const char* zone = std::getenv("TZ");
+    const std::optional<std::string> before =
+        zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    AppData.QuoteExpires = QDateTime(QDate(2026, 3, 28), QTime(2, 30));
+    OpenQuote();
+    TakeSnapshot();
+    auto* expires = Find<DateField>("Expires");
+    expires->setDate(QDate(2026, 3, 29));
+    EXPECT_EQ(AppData.QuoteExpires.time(), QTime(3, 30));
+    expires->setDate(QDate(2026, 3, 28));
+    EXPECT_EQ(AppData.QuoteExpires.time(), QTime(2, 30));
+    EXPECT_FALSE(ApplicationChanged());
+    if (before) {
+        setenv("TZ", before->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 TEST_F(QuoteReport, DistributorLogoLoadsOrStaysEmpty) {
