@@ -11,11 +11,13 @@ namespace veldrin {
 void SetFrenchTips(QWidget& window, std::span<const TextId> tips, FrenchTexts& french) {
     for (const TextId& tip : tips) {
         if (auto* control = window.findChild<QWidget*>(QString::fromLatin1(tip.Control))) {
-            // A tip that looks like rich text would be read as such: it shows as it stands.
-            const QString text = french.Text(tip.Id, control->toolTip());
-            control->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
+            SetPlainTip(*control, french.Text(tip.Id, control->toolTip()));
         }
     }
+}
+
+void SetPlainTip(QWidget& control, const QString& text) {
+    control.setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
 }
 
 }  // namespace veldrin

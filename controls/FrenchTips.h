@@ -9,6 +9,7 @@
 // Each row names a control by object name; a text that cannot be fetched leaves the control's
 // own tooltip, and rows naming no control of the window are passed over.
 
+#include <QString>
 #include <span>
 
 class QWidget;
@@ -19,5 +20,9 @@ class FrenchTexts;
 struct TextId;
 
 void SetFrenchTips(QWidget& window, std::span<const TextId> tips, FrenchTexts& french);
+
+/// Gives the control a tip that shows as it stands, also where it looks like rich text (a text
+/// of the language file), which Qt would otherwise read as such.
+void SetPlainTip(QWidget& control, const QString& text);
 
 }  // namespace veldrin

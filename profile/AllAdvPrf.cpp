@@ -19,6 +19,7 @@
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
 #include "controls/FrenchCaptions.h"
+#include "controls/FrenchTips.h"
 #include "controls/ListColumns.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
@@ -364,7 +365,7 @@ void AllAdvPrf::LoadFrenchTexts() {
     FrenchTexts texts;
     ApplyFrenchCaptions(*this, AllAdvPrfTexts, texts);
     for (QPushButton* button : {EditMotion, EditLoad, TestProfile, AddVel, AddDwell}) {
-        button->setToolTip(French(texts, button->objectName() + QStringLiteral(".ToolTipText")));
+        SetPlainTip(*button, French(texts, button->objectName() + QStringLiteral(".ToolTipText")));
     }
     Profile->setAxisTitles(
         French(texts, QStringLiteral("Profile.TimeAxis")) + QStringLiteral(" (s)"),

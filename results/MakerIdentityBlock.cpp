@@ -12,8 +12,12 @@ namespace veldrin {
 namespace {
 
 QLabel* Line(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
+    // The installation's texts show as they stand: read as rich text, markup in them could
+    // make every report load any file it names.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }

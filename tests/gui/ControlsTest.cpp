@@ -47,6 +47,7 @@
 #include "core/NumberText.h"
 #include "core/State.h"
 #include "tests/core/NamedPipe.h"
+#include "tests/gui/MarkedTexts.h"
 #include "tests/gui/ModalDialogs.h"
 #include "tests/gui/PdfText.h"
 
@@ -517,10 +518,7 @@ TEST_F(ControlsTest, AMessageShowsItsTextAsItStands) {
     // Messages come from the language file as well: a picture named in one is not loaded, which
     // would make the text 100 pixels tall.
     QTemporaryDir dir;
-    QImage picture(100, 100, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(dir.filePath("big.png")));
-    const QString marked = "<b>F</b><img src=\"" + dir.filePath("big.png") + "\">";
+    const QString marked = veldrin::testing::MarkedText(dir.filePath("big.png"));
     QString text;
     int height = 0;
     veldrin::testing::ModalWatch<QMessageBox> watch([&](QMessageBox& box) {

@@ -4,15 +4,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTextDocument>
 
+#include "MarkedTexts.h"
 #include "ShellFixture.h"
 #include "controls/Charts.h"
 #include "controls/FrenchTips.h"
 #include "controls/QtTexts.h"
 #include "core/LanguageText.h"
 #include "core/TextIds.h"
-#include "core/db/Database.h"
 
 namespace veldrin::testing {
 namespace {
@@ -65,27 +64,9 @@ TEST_F(LanguageTest, TextsOfTheLanguageFileShowAsTheyStand) {
     // Markup in a text of the language file is shown, not followed: read as rich text, a
     // picture named in it would be loaded (a named pipe there would hold the program for ever).
     CopyLanguageDatabase();
-    QImage picture(100, 100, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(FolderFile("big.png")));
-    const QString marked = "<b>F</b><img src=\"" + FolderFile("big.png") + "\">";
-    {
-        auto db = Database::Open(FolderFile("MultiLang.mde"), std::nullopt);
-        auto rows = db->OpenTable(QStringLiteral("LanguageTexts"));
-        for (; !rows->Eof(); rows->MoveNext()) {
-            const int id = rows->Fields(QStringLiteral("TextId")).ToInt16();
-            if (id == 251 || id == AllDwellTipTexts[0].Id) {
-                rows->Edit();
-                rows->SetField(QStringLiteral("French"), DbValue(marked));
-                rows->Update();
-            }
-        }
-    }
-    const auto shown = [](const QString& richText) {
-        QTextDocument document;
-        document.setHtml(richText);
-        return document.toPlainText();
-    };
+    const QString marked = MarkedText(FolderFile("big.png"));
+    SetFrenchText(FolderFile("MultiLang.mde"), 251, marked);
+    SetFrenchText(FolderFile("MultiLang.mde"), AllDwellTipTexts[0].Id, marked);
 
     // The hint under Previous and Next: the picture would make it 100 pixels tall.
     PnMDIForm& window = Window();
@@ -101,14 +82,14 @@ TEST_F(LanguageTest, TextsOfTheLanguageFileShowAsTheyStand) {
     control->setObjectName(QLatin1String(AllDwellTipTexts[0].Control));
     FrenchTexts french;
     SetFrenchTips(page, AllDwellTipTexts, french);
-    EXPECT_EQ(shown(control->toolTip()), marked);
+    EXPECT_EQ(ShownAsRichText(control->toolTip()), marked);
 
     // A chart's titles, which the chart takes as rich text.
     XYChart chart;
     chart.setChartTitle(marked);
     chart.setAxisTitles(marked, marked);
     EXPECT_EQ(chart.chartTitle(), marked);
-    EXPECT_EQ(shown(chart.chart()->title()), marked);
+    EXPECT_EQ(ShownAsRichText(chart.chart()->title()), marked);
 }
 
 TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguageChosenOnTheDisclaimer) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FieldInput.h"
+#include "MarkedTexts.h"
 #include "ModalDialogs.h"
 #include "ProfilePageFixture.h"
 #include "ProfileSegments.h"
@@ -36,13 +37,16 @@ using namespace veldrin;
 using veldrin::testing::DialogsRestored;
 using veldrin::testing::Dwell;
 using veldrin::testing::ExpectWholeColumns;
+using veldrin::testing::MarkedText;
 using veldrin::testing::ModalWatch;
 using veldrin::testing::Move;
 using veldrin::testing::Piece;
 using veldrin::testing::Press;
 using veldrin::testing::ProfilePageFixture;
+using veldrin::testing::SetFrenchText;
 using veldrin::testing::SetProfile;
 using veldrin::testing::ShellTest;
+using veldrin::testing::ShownAsRichText;
 using veldrin::testing::Type;
 using veldrin::testing::Value;
 
@@ -251,6 +255,17 @@ TEST_F(ProfilePageTest, FrenchTextsComeFromTheLanguageDatabase) {
     EXPECT_EQ(Text("CyclesLb"), QStringLiteral("Number of Cycles per Hour"));
     EXPECT_EQ(Text("VelocityUnit"), QStringLiteral("in/s"));
     EXPECT_EQ(DataAccess, nullptr);
+}
+
+TEST_F(ProfilePageTest, FrenchTipsShowAsTheyStand) {
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + LanguageFileName,
+                            FolderFile(LanguageFileName)));
+    const QString marked = MarkedText(FolderFile("big.png"));
+    SetFrenchText(FolderFile(LanguageFileName), 579, marked);  // Edit Motion's tip
+    Settings.Language = QStringLiteral("French");
+    ThreeSegments();
+    Open();
+    EXPECT_EQ(ShownAsRichText(On<QPushButton>("EditMotion")->toolTip()), marked);
 }
 
 TEST_F(ProfilePageTest, EmptyProfileShowsTheSinglePointAndNextAsksForOne) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "MarkedTexts.h"
 #include "ModalDialogs.h"
 #include "PdfText.h"
 #include "ReportsFixture.h"
@@ -26,6 +27,7 @@
 #include "results/PnPrintOptions.h"
 
 using namespace veldrin;
+using veldrin::testing::MarkedText;
 using veldrin::testing::ReportsTest;
 
 namespace {
@@ -221,6 +223,19 @@ TEST_F(QuoteReport, MakerIdentityComesFromTheInstallation) {
     Open("AllData");
     EXPECT_EQ(Text("Address"), QStringLiteral("Kaistrasse 4, Ostby   Tel. 555 0101"));
     EXPECT_EQ(Find<QLabel>("Products"), nullptr);
+}
+
+TEST_F(QuoteReport, TheMakersTextsShowAsTheyStand) {
+    // Read as rich text, the picture named in the maker's name would make its line 100 pixels
+    // tall, on the page and on paper.
+    const QString marked = MarkedText(FolderFile(QStringLiteral("big.png")));
+    QFile ini(FolderFile(QStringLiteral("veldrin.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("MakerName=" + marked.toUtf8() + "\n");
+    ini.close();
+    OpenQuote();
+    EXPECT_EQ(Text("title"), marked);
+    EXPECT_LT(Find<QLabel>("title")->sizeHint().height(), 50);
 }
 
 TEST_F(QuoteReport, ExpiryDateKeepsItsTimeOfDay) {
