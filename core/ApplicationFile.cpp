@@ -26,8 +26,11 @@ const QString kMetric = QStringLiteral("Metric");
 // larger file is not an application file, and is refused before it is read into memory.
 constexpr qint64 kLargestFile = qint64(64) << 20;
 
+/// The largest last index of a list the file holds: a 16-bit integer.
+constexpr int kLargestLastIndex = 32767;
+
 /// A last index as the file holds it: -1 (empty) to the 16-bit limit.
-int WrittenLast(int last) { return std::clamp(last, -1, 32767); }
+int WrittenLast(int last) { return std::clamp(last, -1, kLargestLastIndex); }
 
 QString Indexed(QStringView name, std::size_t i) {
     return QStringLiteral("%1(%2)").arg(name).arg(NumberText(static_cast<int>(i)));
@@ -442,21 +445,22 @@ namespace {
 /// Why the application cannot be saved as it stands, or nothing: a file must open again as it
 /// was saved, so what the file cannot hold, or the reader would refuse, is not cut or written.
 std::optional<QString> WhyNotSaved(const QByteArray& text) {
-    if (LastSegment > 32767) {
-        return QStringLiteral("A file holds at most 32768 segments; the profile has %1.")
-            .arg(NumberText(LastSegment + 1));
+    const QString most = NumberText(kLargestLastIndex + 1);
+    if (LastSegment > kLargestLastIndex) {
+        return QStringLiteral("A file holds at most %1 segments; the profile has %2.")
+            .arg(most, NumberText(LastSegment + 1));
     }
     for (int i = 0; i <= LastSegment && i < static_cast<int>(Segments.size()); ++i) {
         const int loads = Segments[static_cast<std::size_t>(i)].LoadCount;
-        if (loads > 32767) {
+        if (loads > kLargestLastIndex) {
             return QStringLiteral(
-                       "A file holds at most 32768 loads and forces in a segment; segment %1 "
-                       "has %2.")
-                .arg(NumberText(i + 1), NumberText(loads + 1));
+                       "A file holds at most %1 loads and forces in a segment; segment %2 has %3.")
+                .arg(most, NumberText(i + 1), NumberText(loads + 1));
         }
     }
     if (text.size() > kLargestFile) {
-        return QStringLiteral("The file would be larger than 64 MB, more than the program opens.");
+        return QStringLiteral("The file would be larger than %1 MB, more than the program opens.")
+            .arg(NumberText(static_cast<int>(kLargestFile >> 20)));
     }
     return std::nullopt;
 }

@@ -341,7 +341,15 @@ bool WriteAll(QFileDevice& device, const QByteArray& bytes) {
 
 }  // namespace
 
-void FailWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+namespace {
+
+// Caught, not ignored: a write past the limit then fails all the same, and the programs the
+// program starts (the help viewer, the web browser) are not left ignoring the signal.
+extern "C" void TakeFileSizeSignal(int) {}
+
+}  // namespace
+
+void FailWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, TakeFileSizeSignal); }
 
 bool WriteIntoFile(const QString& path, const QByteArray& bytes, QString* error) {
     QFile file(path);

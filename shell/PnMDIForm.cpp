@@ -174,9 +174,9 @@ QString CommandLinePath(const QStringList& arguments) {
 
 }  // namespace
 
-std::optional<NavigationPlacement> WideScreenNavigation(double screenWidthTwips) {
-    if (screenWidthTwips <= 8250) return std::nullopt;
-    return NavigationPlacement{screenWidthTwips - 3100, screenWidthTwips - 1590};
+std::optional<NavigationPlacement> WideScreenNavigation(double stripWidthTwips) {
+    if (stripWidthTwips <= 8250) return std::nullopt;
+    return NavigationPlacement{stripWidthTwips - 3100, stripWidthTwips - 1590};
 }
 
 PnMDIForm::PnMDIForm(QStringList arguments, QWidget* parent)

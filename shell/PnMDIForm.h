@@ -23,13 +23,14 @@ namespace veldrin {
 
 class PageProtocol;
 
-/// Where Previous and Next go in the strip on a screen wider than 8250 twips: 3100 and 1590
-/// twips left of the screen's right edge. On a narrower screen nothing moves.
+/// Where Previous and Next go in the strip when it is wider than 8250 twips: 3100 and 1590 twips
+/// left of its right edge. The strip spans the window; in a narrower one they stand where they
+/// were designed.
 struct NavigationPlacement {
     double PreviousLeft = 0;
     double NextLeft = 0;
 };
-std::optional<NavigationPlacement> WideScreenNavigation(double screenWidthTwips);
+std::optional<NavigationPlacement> WideScreenNavigation(double stripWidthTwips);
 
 class PnMDIForm final : public QMainWindow, public Shell {
     Q_OBJECT

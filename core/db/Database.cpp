@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/NumberText.h"
 
@@ -141,36 +142,6 @@ bool StartsAsQuery(const char* sql) {
     return first == "SELECT" || first == "WITH";
 }
 
-/// While a stored query is compiled, refuses the engine's functions that act beyond the
-/// statement's own result (SQLCipher's export into an attached file, loading code, registering
-/// a tokenizer), which a statement that only reads may still call.
-class FunctionsThatOnlyCompute final {
-public:
-    explicit FunctionsThatOnlyCompute(sqlite3* db) : m_db(db) {
-        sqlite3_set_authorizer(m_db, &FunctionsThatOnlyCompute::Authorize, this);
-    }
-    ~FunctionsThatOnlyCompute() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
-    FunctionsThatOnlyCompute(const FunctionsThatOnlyCompute&) = delete;
-    FunctionsThatOnlyCompute& operator=(const FunctionsThatOnlyCompute&) = delete;
-
-    bool Refused() const { return m_refused; }
-
-private:
-    static int Authorize(void* self, int action, const char*, const char* function, const char*,
-                         const char*) {
-        if (action != SQLITE_FUNCTION || !function) return SQLITE_OK;
-        if (qstrnicmp(function, "sqlcipher", 9) == 0 || qstricmp(function, "load_extension") == 0 ||
-            qstricmp(function, "fts3_tokenizer") == 0) {
-            static_cast<FunctionsThatOnlyCompute*>(self)->m_refused = true;
-            return SQLITE_DENY;
-        }
-        return SQLITE_OK;
-    }
-
-    sqlite3* m_db;
-    bool m_refused = false;
-};
-
 /// What tells one state of a file on disk from another: a file replaced (another inode), or
 /// written to or truncated (size, modification time), or whose permissions changed (status-change
 /// time).
@@ -209,7 +180,9 @@ QString Quoted(const QString& identifier) {
 class Connection final {
 public:
     Connection(sqlite3* db, QString path, bool keyed)
-        : m_db(db), m_path(std::move(path)), m_keyed(keyed) {}
+        : m_db(db), m_path(std::move(path)), m_keyed(keyed) {
+        if (m_db) sqlite3_set_authorizer(m_db, &Connection::Authorize, this);
+    }
     ~Connection() { sqlite3_close_v2(m_db); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -241,6 +214,10 @@ public:
     }
     /// Whether a failure of the engine has been reported on this connection.
     bool Failed() const { return m_failed; }
+
+    /// Whether a statement compiled since the last call was refused for calling a function that
+    /// acts beyond its result; the note is cleared.
+    bool TakeRefusedFunction() const { return std::exchange(m_refusedFunction, false); }
 
     /// Turns the engine's failure into a DbError; `doing` says what was being done.
     [[noreturn]] void Fail(int rc, const QString& doing) const {
@@ -293,11 +270,27 @@ private:
         FileStamp Stamp;
     };
 
+    /// Refuses, in every statement the connection compiles (also when the engine compiles one
+    /// again after a change of the file's tables), the engine's functions that act beyond the
+    /// statement's result: SQLCipher's export into an attached file, loading code, registering
+    /// a tokenizer. A statement that only reads may still call them; the program calls none.
+    static int Authorize(void* self, int action, const char*, const char* function, const char*,
+                         const char*) {
+        if (action != SQLITE_FUNCTION || !function) return SQLITE_OK;
+        if (qstrnicmp(function, "sqlcipher", 9) == 0 || qstricmp(function, "load_extension") == 0 ||
+            qstricmp(function, "fts3_tokenizer") == 0) {
+            static_cast<Connection*>(self)->m_refusedFunction = true;
+            return SQLITE_DENY;
+        }
+        return SQLITE_OK;
+    }
+
     sqlite3* m_db;
     QString m_path;
     bool m_keyed;
     mutable std::vector<StampedFile> m_files;
     mutable bool m_failed = false;
+    mutable bool m_refusedFunction = false;
 };
 
 namespace {
@@ -607,14 +600,12 @@ QueryDef::QueryDef(std::shared_ptr<Connection> connection, QString name, const Q
     const QByteArray text = sql.toUtf8();
     if (!StartsAsQuery(text.constData())) throw unsafe();
     const char* tail = nullptr;
-    {
-        const FunctionsThatOnlyCompute guard(m_connection->Handle());
-        try {
-            m_compiled = std::make_unique<Compiled>(*m_connection, text, doing, &tail);
-        } catch (const DbError&) {
-            if (guard.Refused()) throw unsafe();
-            throw;
-        }
+    m_connection->TakeRefusedFunction();
+    try {
+        m_compiled = std::make_unique<Compiled>(*m_connection, text, doing, &tail);
+    } catch (const DbError&) {
+        if (m_connection->TakeRefusedFunction()) throw unsafe();
+        throw;
     }
     sqlite3_stmt* s = m_compiled->Statement.Handle();
     if (m_compiled->Statement.Empty() || *SkipBlanksAndComments(tail) != '\0' ||

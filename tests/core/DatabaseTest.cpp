@@ -434,6 +434,8 @@ TEST_F(DatabaseTest, AQueryCannotExportIntoALinkedFile) {
         INSERT INTO QueryDefs VALUES ('Export', 'SELECT coalesce(sqlcipher_export(''x''), '''')');
         INSERT INTO QueryDefs VALUES ('Shouted', 'SELECT SQLCipher_Export(''x'')');
         INSERT INTO QueryDefs VALUES ('Plain', 'SELECT upper(''a'')');
+        CREATE VIEW Shown AS SELECT 'shown' AS a;
+        INSERT INTO QueryDefs VALUES ('ByView', 'SELECT a FROM Shown');
     )";
     folder.Build("exporting.db", {test::DataSql("QueryDefs.sql"), sql}, true);
     auto db = Database::Open(folder.Path("exporting.db"), FixturePassword);
@@ -444,6 +446,23 @@ TEST_F(DatabaseTest, AQueryCannotExportIntoALinkedFile) {
     }
     EXPECT_EQ(QFileInfo(folder.Path("victim.db")).size(), 0);
     EXPECT_EQ(db->QueryDefs("Plain")->OpenRecordset()->Fields(0).ToText(), "A");
+
+    // A query compiled before another program turns a view it reads into an export: the engine
+    // compiles it again before it runs, and the export is refused then too.
+    auto byView = db->QueryDefs("ByView");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.Path("exporting.db")).constData(), &other),
+              SQLITE_OK);
+    const QByteArray key = FixturePassword.toUtf8();
+    sqlite3_key(other, key.constData(), static_cast<int>(key.size()));
+    ASSERT_EQ(sqlite3_exec(other,
+                           "DROP VIEW Shown;"
+                           "CREATE VIEW Shown AS SELECT coalesce(sqlcipher_export('x'), '') AS a",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    ErrorOf([&] { byView->OpenRecordset(); });
+    EXPECT_EQ(QFileInfo(folder.Path("victim.db")).size(), 0);
 }
 
 TEST_F(DatabaseTest, ALinkedFileMustLieInTheDatabasesFolder) {

@@ -232,6 +232,10 @@ TEST(FileItemsDeathTest, AWritePastTheFileSizeLimitFailsWithoutEndingTheProgram)
     EXPECT_EXIT(
         {
             FailWritesPastTheFileSizeLimit();
+            // Caught, not ignored: a program started from here would inherit an ignored one.
+            struct sigaction now {};
+            sigaction(SIGXFSZ, nullptr, &now);
+            if (now.sa_handler == SIG_IGN) std::_Exit(2);
             rlimit limited{};
             getrlimit(RLIMIT_FSIZE, &limited);
             limited.rlim_cur = 4096;

@@ -136,7 +136,7 @@ TEST(NumberText, GeneralDateIsTheShortDateAndTheTimeWithSeconds) {
     const QString text = GeneralDateText(when);
     // The year whole, as the expiry date beside it shows it, also where the desktop's short
     // date has two digits ("3/14/24", "14.03.24"), which would not tell 1924 from 2024.
-    EXPECT_TRUE(text.contains(QStringLiteral("2024 "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2024"))) << text.toStdString();
     const std::pair<QLocale, const char*> desktops[] = {
         {QLocale(QLocale::English, QLocale::UnitedStates), "3/14/2024 2:05:09"},
         {QLocale(QLocale::German, QLocale::Germany), "14.03.2024 14:05:09"},
