@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QWidget>
 #include <initializer_list>
 #include <vector>
 
@@ -29,5 +30,10 @@ public:
 private:
     std::vector<QPointer<QAbstractButton>> m_buttons;
 };
+
+/// Whether a click has reached a dialog that has already closed. On a busy machine the second
+/// click of a double click waits until the first has been handled, and then reaches the hidden
+/// dialog's button: a handler whose second run would act again returns at once.
+inline bool ClosedAlready(const QWidget& dialog) { return !dialog.isVisible(); }
 
 }  // namespace veldrin

@@ -12,11 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/LanguageText.h"
-#include "core/NumberText.h"
-#include "core/State.h"
-#include "core/TextIds.h"
-#include "profile/SegmentDialogs.h"
+#include "controls/ButtonsOff.h"
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
 #include "controls/FrenchCaptions.h"
@@ -24,6 +20,11 @@
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
 #include "controls/YesNoField.h"
+#include "core/LanguageText.h"
+#include "core/NumberText.h"
+#include "core/State.h"
+#include "core/TextIds.h"
+#include "profile/SegmentDialogs.h"
 
 namespace veldrin {
 namespace {
@@ -542,6 +543,7 @@ void AllBasPrf::Done_Click() {
 }
 
 void AllBasPrf::Cancel_Click() {
+    if (ClosedAlready(*this)) return;  // it would drop another segment
     if (EditMode) {
         // The handlers have written every edit, and loading the magnitudes: all of it goes.
         segment() = m_original;

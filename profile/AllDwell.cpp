@@ -8,15 +8,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/LanguageText.h"
-#include "core/State.h"
-#include "core/TextIds.h"
-#include "profile/SegmentDialogs.h"
+#include "controls/ButtonsOff.h"
 #include "controls/CenterForm.h"
 #include "controls/FrenchCaptions.h"
 #include "controls/FrenchTips.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
+#include "core/LanguageText.h"
+#include "core/State.h"
+#include "core/TextIds.h"
+#include "profile/SegmentDialogs.h"
 
 namespace veldrin {
 namespace {
@@ -124,9 +125,7 @@ void AllDwell::Form_Load() {
 }
 
 void AllDwell::Done_Click() {
-    // The second click of a double-click, held back while the first was handled, reaches the
-    // dialog after it has closed: it must not add the dwell again.
-    if (!isVisible()) return;
+    if (ClosedAlready(*this)) return;  // it would add the dwell again
     if (m_refused) {
         QDialog::reject();
         return;

@@ -65,6 +65,7 @@ PDFOptions::PDFOptions(Shell& shell, QWidget* parent) : QDialog(parent), m_shell
 PDFOptions::~PDFOptions() = default;
 
 void PDFOptions::PDFIt_Click() {
+    if (ClosedAlready(*this)) return;  // it would ask for a file and write the pages again
     // The file dialog's name is the application's: borrowed for the PDF and given back.
     AllDialogs& dialogs = m_shell.Dialogs();
     const QString applicationFile = dialogs.fileName();

@@ -81,9 +81,7 @@ PnPrintOptions::PnPrintOptions(Shell& shell, QWidget* parent) : QDialog(parent),
 PnPrintOptions::~PnPrintOptions() = default;
 
 void PnPrintOptions::PrintIt_Click() {
-    // The second click of a double-click, held back while the first printed, reaches the dialog
-    // after it has closed: it must not print everything again.
-    if (!isVisible()) return;
+    if (ClosedAlready(*this)) return;  // it would print every page again
     const ButtonsOff running{PrintIt, ForgetIt};
     PrintRun run(m_shell, PrintRun::Headers::Shown);
     const int copies = HowMany->value();

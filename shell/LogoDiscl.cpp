@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/ButtonsOff.h"
 #include "controls/CenterForm.h"
 #include "core/Installation.h"
 #include "core/State.h"
@@ -145,6 +146,7 @@ void LogoDiscl::FrenchLanguage_Click(bool checked) {
 }
 
 void LogoDiscl::btnAgree_Click() {
+    if (ClosedAlready(*this)) return;  // it would open a second units page
     m_shell.SetNextVisible(true);
     m_shell.SetToolbarVisible(true);
     done(QDialog::Accepted);

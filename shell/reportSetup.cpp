@@ -11,6 +11,7 @@
 
 #include "controls/AllDialogs.h"
 #include "controls/ApplicationTextField.h"
+#include "controls/ButtonsOff.h"
 #include "controls/MessageBoxes.h"
 #include "controls/PictureFile.h"
 #include "core/State.h"
@@ -149,6 +150,7 @@ void reportSetup::GetPicture_Click() {
 }
 
 void reportSetup::Done_Click() {
+    if (ClosedAlready(*this)) return;  // it would ask its question again
     // The defaults are already stored, whatever the answer.
     if (ShowMessage(this, QStringLiteral("Apply the Default Settings into the current Application"),
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {

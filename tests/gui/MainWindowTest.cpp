@@ -112,6 +112,19 @@ TEST_F(ShellTest, StartUpWithoutSettingsShowsTheDisclaimerAndThenTheUnitsPage) {
 
 // The maximised main window behind the disclaimer paints only once the disclaimer has painted,
 // and then at once, while the disclaimer is still shown.
+TEST_F(ShellTest, ASecondClickOnAcceptReachingTheClosedDisclaimerOpensNoSecondUnitsPage) {
+    PnMDIForm& window = Window();
+    AnswerDisclaimer("btnAgree", [](LogoDiscl& disclaimer) {
+        // Accepted here, then clicked once more on the closed dialog (and by the answer).
+        auto* accept = disclaimer.findChild<QPushButton*>(QStringLiteral("btnAgree"));
+        QTest::mouseClick(accept, Qt::LeftButton);
+        ASSERT_FALSE(disclaimer.isVisible());
+        accept->click();
+    });
+    ASSERT_TRUE(window.MDIForm_Load());
+    EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("PASelect")).size(), 1);
+}
+
 TEST_F(ShellTest, TheDisclaimerPaintsFirstAndTheMainWindowRightAfter) {
     struct PaintOrder final : QObject {
         QStringList windows;

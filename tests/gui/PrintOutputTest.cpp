@@ -469,24 +469,36 @@ TEST_F(PrintOutput, AClickOnPrintDuringTheRunIsNotTaken) {
     EXPECT_FALSE(PrintMode);
 }
 
-TEST_F(PrintOutput, ASecondClickReachingTheClosedDialogPrintsNothing) {
-    // The second click of a double-click, held back while the first printed, reaches the dialog
+TEST_F(PrintOutput, ASecondClickReachingTheClosedDialogWritesNothingMore) {
+    // The second click of a double click, held back while the first printed, reaches the dialog
     // once it has closed. The first job's file is taken away then: a second job would write it
-    // again.
+    // again, and Save to PDF would first ask for a file again.
     Open("AllData");
-    ModalWatch<PnPrintOptions> dialog([&](PnPrintOptions& d) {
+    const auto clickedTwice = [this](QDialog& d, const char* button) {
         QObject::connect(&d, &QDialog::accepted, [this, first = true]() mutable {
             if (first) QFile::remove(Printed());
             first = false;
         });
-        Press(d, "PrintIt");
+        Press(d, button);
         ASSERT_FALSE(d.isVisible());
-        d.findChild<QPushButton*>(QStringLiteral("PrintIt"))->click();
-    });
-    Main().mnuPrint_Click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(dialog.Count, 1);
-    EXPECT_FALSE(QFileInfo::exists(Printed()));
+        d.findChild<QPushButton*>(QLatin1String(button))->click();
+    };
+    {
+        ModalWatch<PnPrintOptions> dialog([&](PnPrintOptions& d) { clickedTwice(d, "PrintIt"); });
+        Main().mnuPrint_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialog.Count, 1);
+        EXPECT_FALSE(QFileInfo::exists(Printed()));
+    }
+    {
+        FileDialogs.Answer(DialogAnswer::Choose(Printed()));
+        ModalWatch<PDFOptions> dialog([&](PDFOptions& d) { clickedTwice(d, "PDFIt"); });
+        Main().mnuPDF_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialog.Count, 1);
+        EXPECT_EQ(FileDialogs.Asked.size(), 1u);
+        EXPECT_FALSE(QFileInfo::exists(Printed()));
+    }
     EXPECT_EQ(Messages(), QStringList());
 }
 

@@ -843,7 +843,7 @@ TEST_F(ProfilePageTest, AddAMoveAndADwellThenEditBoth) {
     EXPECT_TRUE(Boxes.Asked.empty());
 }
 
-TEST_F(ProfilePageTest, ADoubleClickOnDoneAddsOneDwell) {
+TEST_F(ProfilePageTest, ASecondClickReachingAClosedMoveOrDwellDialogChangesNothing) {
     SetProfile({Move(4, 1)});
     Open();
     {
@@ -860,6 +860,18 @@ TEST_F(ProfilePageTest, ADoubleClickOnDoneAddsOneDwell) {
     }
     EXPECT_EQ(LastSegment, 1);
     EXPECT_EQ(List()->topLevelItemCount(), 3);  // the move speeding up and slowing down, the dwell
+
+    // Cancel of a new move drops that move; a second run would drop the dwell as well.
+    {
+        ModalWatch<AllBasPrf> moves([](AllBasPrf& d) {
+            Press(d, "Cancel");
+            d.findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
+        });
+        Press(*m_page, "AddVel");
+        EXPECT_EQ(moves.Count, 1);
+    }
+    EXPECT_EQ(LastSegment, 1);
+    EXPECT_EQ(List()->topLevelItemCount(), 3);
 }
 
 TEST_F(ProfilePageTest, CancelledMoveAndRefusedDwellAddNothing) {

@@ -100,6 +100,15 @@ protected:
     AllReport* m_report = nullptr;
 };
 
+TEST_F(ReportSetup, ASecondClickOnDoneReachingTheClosedDialogAsksNothing) {
+    RunReportSetup([](reportSetup& dialog) {
+        Press(dialog, "Done");
+        ASSERT_FALSE(dialog.isVisible());
+        dialog.findChild<QPushButton*>(QStringLiteral("Done"))->click();
+    });
+    EXPECT_EQ(Boxes.Asked.size(), 1u);  // the question whether to apply the defaults, once
+}
+
 TEST_F(ReportSetup, LoadsTheDefaultsAndStoresEachEditAtOnce) {
     RunReportSetup([](reportSetup& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Report Setup"));
