@@ -339,10 +339,6 @@ bool WriteAll(QFileDevice& device, const QByteArray& bytes) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // Caught, not ignored: a write past the limit then fails all the same, and the programs the
 // program starts (the help viewer, the web browser) are not left ignoring the signal.
 extern "C" void TakeFileSizeSignal(int) {}

@@ -7,16 +7,15 @@
 #include <QVBoxLayout>
 
 #include "core/Installation.h"
+#include "results/ReportPages.h"
 
 namespace veldrin {
 namespace {
 
 QLabel* Line(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    // The installation's texts show as they stand: read as rich text, markup in them could
-    // make every report load any file it names.
-    label->setTextFormat(Qt::PlainText);
+    // A plain report label: the installation's texts show as they stand, where markup read as
+    // rich text could make every report load any file it names.
+    QLabel* label = ReportLabel(parent, name);
     label->setText(text);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
