@@ -1,5 +1,6 @@
 #include "shell/PnMDIForm.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -182,6 +184,10 @@ std::optional<NavigationPlacement> WideScreenNavigation(double stripWidthTwips) 
 PnMDIForm::PnMDIForm(QStringList arguments, QWidget* parent)
     : QMainWindow(parent), m_arguments(std::move(arguments)) {
     setObjectName(QStringLiteral("PnMDIForm"));
+    // The program keeps the style's own light colours whatever the desktop's colour scheme: its
+    // pictures, the grey strip, the usage bars and the printed sheets are drawn for them, and a
+    // dark scheme would hide their texts on screen and print pale text on dark fills.
+    QApplication::setPalette(style()->standardPalette());
     setWindowTitle(ProgramTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/size.svg")));
 

@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QToolBar>
 
 #include "ProfilePageFixture.h"
@@ -75,6 +77,32 @@ TEST_F(ShellTest, NextAndPreviousFollowTheWidthOfTheWindow) {
         EXPECT_EQ(previous->x(), previousLeft) << width;
         EXPECT_EQ(next->x(), nextLeft) << width;
     }
+}
+
+TEST_F(ShellTest, ADarkDesktopColourSchemeLeavesTheProgramInItsLightColours) {
+    // A dark scheme as a desktop theme sets it: pale text on dark grey.
+    QPalette dark(QColor(53, 53, 53));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    QApplication::setPalette(dark);
+    auto standard =
+        qScopeGuard([] { QApplication::setPalette(QApplication::style()->standardPalette()); });
+
+    PnMDIForm& window = Started();
+    // The units page, as the screen and a printed sheet show it, is light overall...
+    const QImage page = window.ActivePage()->grab().toImage();
+    double grey = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) grey += qGray(page.pixel(x, y));
+    EXPECT_GT(grey / (page.width() * page.height()), 180.0);
+    // ...and the help hint on the grey strip (192) is written darker than the strip, not in a
+    // pale 230.
+    const QImage hint = Control("Presslbl")->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < hint.height(); ++y)
+        for (int x = 0; x < hint.width(); ++x) darkest = std::min(darkest, qGray(hint.pixel(x, y)));
+    EXPECT_LT(darkest, 100);
 }
 
 TEST_F(ShellTest, StartUpWithoutSettingsShowsTheDisclaimerAndThenTheUnitsPage) {
