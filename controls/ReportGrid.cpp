@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
+#include <functional>
 
 #include "controls/Twips.h"
 
@@ -45,7 +46,20 @@ protected:
         // in whole pixels can come out a little wider than the line it was judged to fit.
         option->text = BrokenAtBlanks(option->text, QFontMetricsF(option->font), width);
     }
+
+public:
+    /// A cell's text as drawn, broken into its lines.
+    QStringList shownLines(QStyleOptionViewItem option, const QModelIndex& index) const {
+        initStyleOption(&option, index);
+        return option.text.split(QChar::LineSeparator);
+    }
 };
+
+/// Lines of a cell from `from` up to (not including) `to`, as one text: the blank-breaking draws
+/// them as the same lines again.
+QString LinesText(const QStringList& lines, qsizetype from, qsizetype to) {
+    return lines.mid(from, std::max<qsizetype>(0, to - from)).join(QLatin1Char(' '));
+}
 
 }  // namespace
 
@@ -112,6 +126,7 @@ ReportGrid::~ReportGrid() = default;
 void ReportGrid::setTable(std::span<const int> widthsInTwips, const QStringList& headers,
                           const std::vector<QStringList>& rows) {
     clear();
+    m_unsplitRows.clear();
     const int columns = static_cast<int>(widthsInTwips.size());
     setColumnCount(columns);
     setRowCount(static_cast<int>(rows.size()) + 1);
@@ -119,27 +134,81 @@ void ReportGrid::setTable(std::span<const int> widthsInTwips, const QStringList&
         setColumnWidth(c, TwipsToPixels(widthsInTwips[static_cast<std::size_t>(c)]));
     }
 
+    for (int c = 0; c < columns; ++c) putCell(0, c, headers.value(c));
+    fillRows(rows);
+    scrollToTop();
+    updateGeometry();
+}
+
+void ReportGrid::putCell(int row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(Qt::ItemIsEnabled);
+    const bool fixed = isFixedCell(row, column);
     const QPalette colours = palette();
-    auto cell = [&](int row, int column, const QString& text) {
-        auto* item = new QTableWidgetItem(text);
-        item->setTextAlignment(Qt::AlignCenter);
-        item->setFlags(Qt::ItemIsEnabled);
-        const bool fixed = isFixedCell(row, column);
-        item->setBackground(colours.color(fixed ? QPalette::Button : QPalette::Base));
-        item->setForeground(colours.color(fixed ? QPalette::ButtonText : QPalette::Text));
-        setItem(row, column, item);
-    };
-    for (int c = 0; c < columns; ++c) cell(0, c, headers.value(c));
+    item->setBackground(colours.color(fixed ? QPalette::Button : QPalette::Base));
+    item->setForeground(colours.color(fixed ? QPalette::ButtonText : QPalette::Text));
+    setItem(row, column, item);
+}
+
+void ReportGrid::fillRows(const std::vector<QStringList>& rows) {
+    setRowCount(static_cast<int>(rows.size()) + 1);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const QStringList& texts = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < columns; ++c) cell(r + 1, c, texts.value(c));
+        for (int c = 0; c < columnCount(); ++c) putCell(r + 1, c, texts.value(c));
     }
-
     // Every row as tall as its wrapped texts; the header row at least its designed height.
     resizeRowsToContents();
     setRowHeight(0, std::max(TwipsToPixels(HeaderRowTwips), rowHeight(0)));
-    scrollToTop();
-    updateGeometry();
+}
+
+bool ReportGrid::splitRowsForPrinting(const std::function<int(int row)>& room) {
+    const auto* breaking = static_cast<const BlankBreakingDelegate*>(itemDelegate());
+    std::vector<QStringList> rows;
+    for (int r = 1; r < rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < columnCount(); ++c)
+            texts << (item(r, c) ? item(r, c)->text() : QString());
+        rows.push_back(texts);
+    }
+    bool split = false;
+    for (int r = 1; r < rowCount(); ++r) {
+        const int fits = room(r);
+        if (rowHeight(r) <= fits) continue;
+        std::vector<QStringList> lines;
+        qsizetype most = 0;
+        for (int c = 0; c < columnCount(); ++c) {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            lines.push_back(breaking->shownLines(option, model()->index(r, c)));
+            most = std::max(most, lines.back().size());
+        }
+        if (most < 2) continue;  // a single line cannot be parted
+        // The most lines that fit, from the share of the row that fits.
+        auto keep = [&](qsizetype count) {
+            for (int c = 0; c < columnCount(); ++c)
+                item(r, c)->setText(LinesText(lines[static_cast<std::size_t>(c)], 0, count));
+            resizeRowToContents(r);
+        };
+        qsizetype kept =
+            std::clamp<qsizetype>(most * fits / std::max(1, rowHeight(r)), 1, most - 1);
+        keep(kept);
+        while (kept > 1 && rowHeight(r) > fits) keep(--kept);
+        // The lines that follow go on a row of their own under it, and it is looked at next.
+        insertRow(r + 1);
+        for (int c = 0; c < columnCount(); ++c)
+            putCell(r + 1, c, LinesText(lines[static_cast<std::size_t>(c)], kept, most));
+        resizeRowToContents(r + 1);
+        split = true;
+    }
+    if (split) m_unsplitRows = std::move(rows);
+    return split;
+}
+
+void ReportGrid::joinSplitRows() {
+    if (m_unsplitRows.empty()) return;
+    fillRows(m_unsplitRows);
+    m_unsplitRows.clear();
 }
 
 bool ReportGrid::isFixedCell(int row, int column) const {

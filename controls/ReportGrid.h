@@ -21,6 +21,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTableWidget>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -72,11 +73,23 @@ public:
     /// of a page that runs over several shows them; showRowsOnly(1, rowCount() - 1) shows every
     /// row again.
     void showRowsOnly(int first, int last);
+    /// For printing: parts each table row taller than `room(row)` (row from 1) into rows that
+    /// are not, where its texts run over more than one line: the first keeps the first lines of
+    /// each cell, the one under it the lines that follow, and so on. Whether a row was parted.
+    bool splitRowsForPrinting(const std::function<int(int row)>& room);
+    /// The rows as they were before splitRowsForPrinting.
+    void joinSplitRows();
 
     /// As wide as the columns (and the scroll bar while it shows).
     QSize sizeHint() const override;
 
 private:
+    void putCell(int row, int column, const QString& text);
+    /// The table rows below the header row, each as tall as its texts.
+    void fillRows(const std::vector<QStringList>& rows);
+
+    // The table rows before splitRowsForPrinting parted some; empty when none is parted.
+    std::vector<QStringList> m_unsplitRows;
     // While the page is laid out for printing: its size and least height on screen. Empty on
     // screen.
     QSize m_screenPageSize;

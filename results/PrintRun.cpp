@@ -132,13 +132,26 @@ bool PrintRun::printPage(PageSink& sink, QWidget& page) {
         // sheets, under the print header and the grid's header row.
         const QSize screen = page.size();
         nextSheet();
-        const GridPrintCuts cuts = tall->LayOutForPrinting();
+        GridPrintCuts cuts = tall->LayOutForPrinting();
         const bool headerShown = header && !header->text().isEmpty();
         const int headerBottom =
             headerShown ? header->mapTo(&page, QPoint(0, header->height())).y() + HeaderGap : 0;
+        const double sheetHeight = sink.sheetSizeFor(screen).height();
+        const int continuedTop = headerBottom + cuts.HeaderRow.height();
+        // A row taller than the room a sheet has for it (the first under the chart, the others
+        // under the header row of a further sheet) is parted between its lines, so that no part
+        // of its texts falls off the sheet.
+        if (!cuts.RowBottoms.empty()) {
+            const int trailing = page.height() - cuts.RowBottoms.back();
+            const int firstTop = cuts.RowBottoms.front() - grid->rowHeight(1);
+            const auto room = [&](int row) {
+                return static_cast<int>(sheetHeight) - trailing -
+                       (row == 1 ? firstTop : continuedTop);
+            };
+            if (grid->splitRowsForPrinting(room)) cuts = tall->LayOutForPrinting();
+        }
         const std::vector<GridSheet> sheets =
-            GridPageSheets(page.height(), sink.sheetSizeFor(screen).height(), cuts,
-                           headerBottom + cuts.HeaderRow.height());
+            GridPageSheets(page.height(), sheetHeight, cuts, continuedTop);
         for (std::size_t s = 0; s < sheets.size() && printed; ++s) {
             const GridSheet& sheet = sheets[s];
             if (s > 0) nextSheet();
@@ -155,6 +168,7 @@ bool PrintRun::printPage(PageSink& sink, QWidget& page) {
             printed = sink.printSheet(screen, windows);
         }
         grid->showRowsOnly(1, grid->rowCount() - 1);
+        grid->joinSplitRows();
         tall->LayOutForScreen();
     } else {
         nextSheet();

@@ -747,6 +747,39 @@ TEST_F(PrintOutput, ATallGridGoesOnFurtherSheetsCutBetweenRows) {
     EXPECT_EQ(Active()->size(), screen);
 }
 
+// A load whose description runs over more lines than a sheet holds prints whole: its row goes on
+// over further sheets between its lines, with the load's figures printed once.
+TEST_F(PrintOutput, ALoadRowTallerThanASheetPrintsItsWholeDescription) {
+    // 600 words "w001" to "w600": about 3,000 characters, some 400 lines in the column.
+    QStringList words;
+    for (int i = 1; i <= 600; ++i) words << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    Segments[0].LoadList[0].Descr = words.join(QLatin1Char(' '));
+    Open("PrintLoads");
+    Print([](PnPrintOptions& d) {
+        for (const char* box : {"ReportOption", "BreakDownOption", "GraphOption", "MotionProfile"})
+            Set<QCheckBox>(d, box, false);
+        Set<QCheckBox>(d, "LoadProfile", true);
+    });
+    const QStringList pages = PdfPageTexts(Printed());
+    ASSERT_GE(pages.size(), 2) << "the description should need more than one sheet";
+    const QString all = pages.join(QLatin1Char(' '));
+    // Every word once, in order; the load of 2.50 lb at (1.0, 2.0, 3.0) once.
+    qsizetype at = 0;
+    for (const QString& word : words) {
+        const QRegularExpression alone(QStringLiteral("(?:^| )%1(?= |$)").arg(word));
+        EXPECT_EQ(all.count(alone), 1) << word.toStdString();
+        const qsizetype found = all.indexOf(alone, at);
+        EXPECT_GE(found, at) << word.toStdString();
+        if (found >= 0) at = found;
+    }
+    EXPECT_EQ(all.count(QStringLiteral("2.50 0.0 0.0 0.0 1.0 2.0 3.0")), 1) << all.toStdString();
+    // On screen again the description is one row.
+    ASSERT_NE(Active(), nullptr);
+    auto* grid = Active()->findChild<ReportGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 2);
+}
+
 // Which rows of a report grid go on each sheet. Rows end at 110, 130, 150, 170 and 190 on a
 // page 200 tall (10 below the last row); a sheet holds 150, a further sheet's rows begin at 40.
 TEST(GridPageSheets, PutOnEachSheetTheRowsThatFit) {
