@@ -167,6 +167,8 @@ TEST_F(CandidateTest, EachCombinationFactorFailsAlone) {
          "Failed Load and Moment Combination Factor  1.6 > 1.5",
          false},
         {"load factor of exactly 1", {Force(0, 0, 400, 0, 0, 0)}, "Passed Load Factor", true},
+        // 300 / 400 + 300 x 0.25 / 100 = 0.75 + 0.75: a sum equal to the limit passes.
+        {"sum of both at the limit", {Force(0, 0, 300, 0, -0.25f, 0)}, "Passed Load Factor", true},
         {"two decimals",
          {Force(0, 200, 269, 0, 0, 0)},
          "Failed Load Combination Factor  1.47 > 1",
@@ -277,6 +279,20 @@ TEST_F(CandidateTest, CushionMountCheckAddsTheSegmentsCushionMoments) {
         const SizingResult& q = Run();
         EXPECT_EQ(q.CushionMountError, QStringLiteral("Passed")) << length;
         EXPECT_TRUE(std::isfinite(q.MomentValues[1]));
+    }
+}
+
+TEST_F(CandidateTest, CushionMountCheckStopsTheLoadOnThreeQuartersOfTheCushion) {
+    // 10 lb moved 100 in at 20 in/s on the sample row (cushion 0.75 in, My rating 200 lbin):
+    // stopping force 20^2 x (10 / 386) / (2 x 0.75 x 0.75) = 9.211 lbf; with the inertia force
+    // (10 / 386) x 2 in/s^2 = 0.0518 lbf, the moment about y at a height of 21 in is
+    // (9.211 + 0.052) x 21 = 194.5 lbin, within 200, and at 22 in 203.8 lbin, beyond it.
+    for (const auto& [height, verdict] : {std::pair{21.0f, "Passed"}, std::pair{22.0f, "Failed"}}) {
+        SCOPED_TRACE(height);
+        SetProfile({With(MoveBySpeed(100, 20, 80), {Load(10, 0, 0, height)})});
+        const SizingResult& r = Run();
+        EXPECT_EQ(r.Moment[1], QStringLiteral("Passed Moment in Y"));
+        EXPECT_EQ(r.CushionMountError, QString::fromLatin1(verdict));
     }
 }
 

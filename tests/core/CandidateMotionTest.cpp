@@ -103,6 +103,19 @@ TEST_F(CandidateTest, AccelerationCheckComparesMagnitudesInBothUnitSystems) {
     }
 }
 
+TEST_F(CandidateTest, AccelerationCheckAllowsSevenTenthsOfTheMovesAcceleration) {
+    // 10 in in 0.3 s: a = 20 / 0.29^2 = 237.8 in/s^2, 0.7 a = 166.5. The sample row (bore 1.5 in,
+    // A = 1.767 in^2, friction 5 psi, carrier 1 lb) at 80 psi: N = (0.85 x 80 - 0.002) x 1.767
+    // - 5 x 1.767 = 111.3 lbf. A load of 124 lb (W = 124 x 386.4 / 386 = 124.13) allows
+    // 0.5 x 111.3 x 386 / 125.13 = 171.7 in/s^2, above 166.5; one of 132 lb allows 161.4, below.
+    for (const auto& [load, passes] : {std::pair{124.0f, true}, std::pair{132.0f, false}}) {
+        SCOPED_TRACE(load);
+        SetProfile({With(MoveByTime(10, 0.3f, 80), {Load(load, 0, 0, 0)})});
+        const SizingResult& r = Run();
+        EXPECT_EQ(r.Pressure == QStringLiteral("Passed System Pressure"), passes);
+    }
+}
+
 TEST_F(CandidateTest, LoadsLighterThanNothingAllowNoAcceleration) {
     // A load of -150 lb on the 100 lb carrier: the moving mass is -50 lb, so the allowed
     // acceleration 0.5 N / (-50 / 386) is below 0 and the move that passes above (0.7 a = 166)

@@ -244,6 +244,9 @@ TEST_F(ConfigStringTest, AuxiliaryCarrierDistanceLine) {
          "Center to Center Carrier Distance", 40},
         {"English", false, false, 5.25f, "ZR225 SK24.000 DO5.25 ", "5.25",
          "Center to Center Carrier Distance", 52.5f},
+        // Under an inch: "##0.0##" keeps the leading 0 in the code, ".0##" drops it.
+        {"English", true, false, 0.75f, "ZR225 SK24.000 DW0.75 ", ".75",
+         "Center to Center Carrier Distance", 7.5f},
         // 100 mm is 3.937 in; the distance is priced and shown in inches.
         {"Metric", true, false, 100, "ZR225 SK24.000 DW3.937 ", "3.937",
          "Center to Center Carrier Distance in inches", 39.37f},

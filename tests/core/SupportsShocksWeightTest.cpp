@@ -175,11 +175,8 @@ TEST_F(CalculationsTest, ShockPropellingForceAddsGravityAndMetricValuesAreConver
 }
 
 TEST_F(CalculationsTest, TubeSupports) {
-    const auto supports = [](double load, double w, double stroke) {
-        const double span = static_cast<float>(
-            std::pow(48 * 10600000.0 * 0.05 * 0.015 / (load + 0.625 * w * stroke), 1 / 3.0));
-        return static_cast<int>(stroke / span);
-    };
+    // The sample tube: 48 x E x I x deflection = 48 x 10.6e6 x 0.05 x 0.015 = 381,600; the span
+    // is (381,600 / (load + 5/8 x w x stroke))^(1/3) and the count Int(stroke / span).
     struct Case {
         const char* name;
         int carrier;
@@ -188,10 +185,18 @@ TEST_F(CalculationsTest, TubeSupports) {
     };
     const Case cases[] = {
         {"short stroke", 0, 24, 0, 0},
-        {"tube weight only", 0, 120, 0, supports(0.00001, 0.1, 120)},
-        {"loaded", 0, 120, 100, supports(100, 0.1, 120)},
-        {"dual tube", 2, 120, 100, supports(100, 0.15, 120)},
-        {"long stroke", 4, 400, 300, supports(300, 0.1, 400)},
+        // 381,600 / 7.5 = 50,880: span 37.06, 120 / 37.06 = 3.24.
+        {"tube weight only", 0, 120, 0, 3},
+        // 381,600 / 7.1875 = 53,092: span 37.58, 115 / 37.58 = 3.06.
+        {"just over three spans", 0, 115, 0, 3},
+        // 381,600 / 7.0625 = 54,032: span 37.81, 113 / 37.81 = 2.99.
+        {"just under three spans", 0, 113, 0, 2},
+        // 381,600 / 107.5 = 3,549.8: span 15.25, 120 / 15.25 = 7.87.
+        {"loaded", 0, 120, 100, 7},
+        // w 0.15: 381,600 / 111.25 = 3,430.1: span 15.08, 120 / 15.08 = 7.96.
+        {"dual tube", 2, 120, 100, 7},
+        // 381,600 / 325 = 1,174.2: span 10.55, 400 / 10.55 = 37.9.
+        {"long stroke", 4, 400, 300, 37},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +206,6 @@ TEST_F(CalculationsTest, TubeSupports) {
         EXPECT_EQ(Result().Supports, c.expected);
         EXPECT_TRUE(Result().SupportsError.isEmpty());
     }
-    EXPECT_EQ(supports(100, 0.1, 120), 7);
     // Metric: the same tube, stroke and deflection limit in mm.
     UseUnits("Metric");
     AppData.Stroke = 120 * 25.4f;
