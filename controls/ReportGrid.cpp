@@ -201,7 +201,8 @@ bool ReportGrid::splitRowsForPrinting(const std::function<int(int row)>& room) {
         resizeRowToContents(r + 1);
         split = true;
     }
-    if (split) m_unsplitRows = std::move(rows);
+    // Parted again before being joined: the rows as they first were stay the ones to go back to.
+    if (split && m_unsplitRows.empty()) m_unsplitRows = std::move(rows);
     return split;
 }
 

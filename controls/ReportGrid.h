@@ -10,11 +10,14 @@
 // Printing a page whose grid can be taller than a sheet: the page derives from GridReportPage
 // and lays itself out with every row of the grid shown; the printing puts on each sheet the rows
 // that fit between the positions it gives (showRowsOnly), repeats the grid's header row on each
-// further sheet, and then lays the page out for the screen again:
+// further sheet, and then lays the page out for the screen again. A row taller than a sheet's
+// room for it is first parted between its lines (splitRowsForPrinting) and joined again after:
 //
 //   if (auto* tall = dynamic_cast<GridReportPage*>(page)) {
-//       const GridPrintCuts cuts = tall->LayOutForPrinting();
+//       GridPrintCuts cuts = tall->LayOutForPrinting();
+//       if (grid->splitRowsForPrinting(room)) cuts = tall->LayOutForPrinting();
 //       // ... for each sheet: grid->showRowsOnly(...), lay out again, print ...
+//       grid->joinSplitRows();
 //       tall->LayOutForScreen();
 //   }
 
