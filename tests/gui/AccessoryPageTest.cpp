@@ -816,6 +816,25 @@ protected:
     }
 };
 
+TEST_F(AccessorySizing, TheChosenPortThreadsReachTheMetricOrderCode) {
+    OpenResults(ProfileStep);
+    ChooseFirst();
+    ASSERT_TRUE(CurrentResult.AllowParallel);
+    ASSERT_TRUE(Text("ChosenActuator").startsWith(QLatin1String("ZR310 ")));
+    // A metric actuator that can have parallel threads is "MM" with them, "M" with tapered ones.
+    Press("MetricOption");
+    for (const auto& [option, code] :
+         {std::pair{"ParallelOption", "ZR3MM10 "}, std::pair{"TaperOption", "ZR3M10 "}}) {
+        SCOPED_TRACE(option);
+        Press(option);
+        Previous();
+        ChooseFirst();
+        EXPECT_TRUE(Text("ChosenActuator").startsWith(QLatin1String(code)))
+            << Text("ChosenActuator").toStdString();
+        EXPECT_TRUE(Choice(option).isChecked());
+    }
+}
+
 TEST_F(AccessorySizing, ChoicesReachTheOrderCodeOfTheNextSizing) {
     OpenResults(ProfileStep);
     ChooseFirst();

@@ -64,6 +64,38 @@ TEST_F(FileCommands, NewOnAChangedApplicationAsksToSaveFirst) {
     EXPECT_EQ(Boxes.Unexpected, 0);
 }
 
+TEST_F(FileCommands, OpenOnAChangedApplicationAsksToSaveFirst) {
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    const QString other = FolderFile("other.qyb");
+    const QString mine = FolderFile("mine.qyb");
+    AppData.Stroke = 12.5f;
+    FileDialogs.Answer(DialogAnswer::Choose(other));
+    window.mnuSaveAs_Click();
+    AppData.Stroke = 7;
+    FileDialogs.Answer(DialogAnswer::Choose(mine));
+    window.mnuSaveAs_Click();
+    // Work on "mine" goes on; Open asks first, and Yes saves it under its name, without a
+    // dialog, before the Open dialog.
+    AppData.Stroke = 8;
+    FileDialogs.Asked.clear();
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(other));
+    window.mnuOpen_Click();
+    EXPECT_EQ(Asked(), QStringList{veldrin::Messages[25]});
+    ASSERT_EQ(FileDialogs.Asked.size(), 1u);
+    EXPECT_EQ(FileDialogs.Asked[0].Type, DialogRequest::Open);
+    EXPECT_FLOAT_EQ(AppData.Stroke, 12.5f);
+    // No goes on without saving: "mine" keeps the 8 of the first answer, not the 9.
+    AppData.Stroke = 9;
+    Boxes.Answer(QMessageBox::No);
+    FileDialogs.Answer(DialogAnswer::Choose(mine));
+    window.mnuOpen_Click();
+    EXPECT_EQ(Asked(), (QStringList{veldrin::Messages[25], veldrin::Messages[25]}));
+    EXPECT_FLOAT_EQ(AppData.Stroke, 8);
+    EXPECT_EQ(Boxes.Unexpected, 0);
+}
+
 TEST_F(FileCommands, SaveAsSaveAndOpenGoRoundTheFile) {
     PnMDIForm& window = Started();
     window.mnuProfile_Click();
