@@ -86,13 +86,18 @@ TEST_F(FileCommands, OpenOnAChangedApplicationAsksToSaveFirst) {
     ASSERT_EQ(FileDialogs.Asked.size(), 1u);
     EXPECT_EQ(FileDialogs.Asked[0].Type, DialogRequest::Open);
     EXPECT_FLOAT_EQ(AppData.Stroke, 12.5f);
-    // No goes on without saving: "mine" keeps the 8 of the first answer, not the 9.
+    // No goes on without saving: "mine" opens with the 8 that Yes saved, and "other" still
+    // holds its 12.5, not the 9.
     AppData.Stroke = 9;
     Boxes.Answer(QMessageBox::No);
     FileDialogs.Answer(DialogAnswer::Choose(mine));
     window.mnuOpen_Click();
     EXPECT_EQ(Asked(), (QStringList{veldrin::Messages[25], veldrin::Messages[25]}));
     EXPECT_FLOAT_EQ(AppData.Stroke, 8);
+    FileDialogs.Answer(DialogAnswer::Choose(other));
+    window.mnuOpen_Click();  // unchanged since its Open: no question
+    EXPECT_EQ(Boxes.Asked.size(), 2u);
+    EXPECT_FLOAT_EQ(AppData.Stroke, 12.5f);
     EXPECT_EQ(Boxes.Unexpected, 0);
 }
 
