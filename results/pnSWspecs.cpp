@@ -1,5 +1,6 @@
 #include "results/pnSWspecs.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "controls/CenterForm.h"
+#include "shell/api/Shell.h"
 
 namespace veldrin {
 namespace {
@@ -25,12 +27,17 @@ struct SpecTable {
     std::vector<QStringList> Rows;
 };
 
-std::vector<SpecTable> SpecTables() {
+std::vector<SpecTable> SpecTables(SpecWording wording) {
+    // The window without OK words a few values differently.
+    const bool twin = wording == SpecWording::Window;
+    const auto worded = [twin](const char* sheet, const char* window) {
+        return QString::fromLatin1(twin ? window : sheet);
+    };
     const QString cable =
         QStringLiteral("5m with PVC jacket, 2m or 5m quick-disconnect with PVC jacket");
     const QString reedTemperature = QStringLiteral("-40 F (-40 C) to 158 F (70 C)");
     const QString life = QStringLiteral("Up to 200,000,000 cycles");
-    const QString resistance = QStringLiteral("0.1 ohm initial (maximum)");
+    const QString resistance = worded("0.1 ohm initial (maximum)", "0.1 Ohm initial (maximum)");
     const QString release = QStringLiteral("1.0 msec. maximum");
     const QString singleThrow = QStringLiteral("Single-pole, single-throw, normally open");
 
@@ -42,10 +49,12 @@ std::vector<SpecTable> SpecTables() {
             {QStringLiteral("Contacts"), singleThrow,
              QStringLiteral("Single-pole, double-throw, normally open / closed")},
             {QStringLiteral("Contact Rating"),
-             QStringLiteral("10 watts, maximum current 500mA (not to exceed 10 VA)"),
-             QStringLiteral("3 watts, maximum current 250 mA (not to exceed 3 VA)")},
-            {QStringLiteral("Input Voltage"), QStringLiteral("20 VDC maximum"),
-             QStringLiteral("120 VDC/AC maximum")},
+             worded("10 watts, maximum current 500mA (not to exceed 10 VA)",
+                    "10 Watts, maximum current 500mA (not to exceed 10 VA)"),
+             worded("3 watts, maximum current 250 mA (not to exceed 3 VA)",
+                    "3 Watts, maximum current 250 mA (not to exceed 3 VA)")},
+            {QStringLiteral("Input Voltage"), worded("20 VDC maximum", "20 Vdc maximum"),
+             worded("120 VDC/AC maximum", "120 Vdc/ac maximum")},
             {QStringLiteral("Resistance"), resistance, resistance},
             {QStringLiteral("Release Time"), release, release},
             {QStringLiteral("Operating Time"), QStringLiteral("0.6 msec. maximum"),
@@ -60,9 +69,10 @@ std::vector<SpecTable> SpecTables() {
 
     // The sourcing and sinking switches share their data: each value shows in both columns.
     const std::vector<std::pair<QString, QString>> hallData{
-        {QStringLiteral("Input Voltage"), QStringLiteral("5 - 25 VDC ")},
-        {QStringLiteral("Output"), QStringLiteral("Open collector transitor switch")},
-        {QStringLiteral("Output Rating"), QStringLiteral("25 VDC, 200 mA DC")},
+        {QStringLiteral("Input Voltage"), worded("5 - 25 VDC ", "5 - 25 Vdc")},
+        {QStringLiteral("Output"),
+         worded("Open collector transitor switch", "Open collector transistor switch")},
+        {QStringLiteral("Output Rating"), worded("25 VDC, 200 mA DC", "25 Vdc, 200 mA dc")},
         {QStringLiteral("ON Trip Point"), QStringLiteral("150 Gauss maximum")},
         {QStringLiteral("OFF Trip Point"), QStringLiteral("40 Gauss maximum")},
         {QStringLiteral("Operating Temp."), QStringLiteral("0 F (-18 C) to 150 F (66 C)")},
@@ -76,33 +86,32 @@ std::vector<SpecTable> SpecTables() {
                    {}};
     for (const auto& [heading, value] : hallData) hall.Rows.push_back({heading, value, value});
 
-    SpecTable triac{"Frame3",
-                    QStringLiteral("AC Triac Reed Switches"),
-                    {QStringLiteral("TRIAC")},
-                    {
-                        {QStringLiteral("Contacts"), singleThrow},
-                        {QStringLiteral("Input Voltage"), QStringLiteral("120 VAC maximum")},
-                        {QStringLiteral("Frequency"), QStringLiteral("47 - 63 Hz")},
-                        {QStringLiteral("Continuous Current"),
-                         QStringLiteral("1 Amp at 86 F (30 C); 0.5 Amp at 140 F (60 C)")},
-                        {QStringLiteral("Peak Surge Current"), QStringLiteral("10 Amp")},
-                        {QStringLiteral("Operating Temp."), reedTemperature},
-                        {QStringLiteral("Indicator"), QStringLiteral("None")},
-                        {QStringLiteral("Life Expectancy"), life},
-                        {QStringLiteral("Cable"), cable},
-                    }};
+    SpecTable triac{
+        "Frame3",
+        QStringLiteral("AC Triac Reed Switches"),
+        {QStringLiteral("TRIAC")},
+        {
+            {QStringLiteral("Contacts"), singleThrow},
+            {QStringLiteral("Input Voltage"), worded("120 VAC maximum", "120 Vac maximum")},
+            {QStringLiteral("Frequency"), QStringLiteral("47 - 63 Hz")},
+            {QStringLiteral("Continuous Current"),
+             QStringLiteral("1 Amp at 86 F (30 C); 0.5 Amp at 140 F (60 C)")},
+            {QStringLiteral("Peak Surge Current"), QStringLiteral("10 Amp")},
+            {QStringLiteral("Operating Temp."), reedTemperature},
+            {QStringLiteral("Indicator"), QStringLiteral("None")},
+            {QStringLiteral("Life Expectancy"), life},
+            {QStringLiteral("Cable"), cable},
+        }};
 
     return {reed, hall, triac};
 }
 
 }  // namespace
 
-pnSWspecs::pnSWspecs(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("pnSWspecs"));
-    setWindowTitle(QStringLiteral("Switches Specifications"));
-
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+QTabWidget* NewSwitchSpecTabs(QWidget& window, SpecWording wording) {
+    window.setWindowTitle(QStringLiteral("Switches Specifications"));
+    auto* tabs = new QTabWidget(&window);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
 
     int index = 0;
     const auto addLabel = [&](QWidget* frame, const QString& text) {
@@ -111,8 +120,8 @@ pnSWspecs::pnSWspecs(QWidget* parent) : QDialog(parent) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         return label;
     };
-    for (const SpecTable& table : SpecTables()) {
-        auto* page = new QWidget(SSTab1);
+    for (const SpecTable& table : SpecTables(wording)) {
+        auto* page = new QWidget(tabs);
         auto* frame = new QGroupBox(QStringLiteral("Specifications "), page);
         frame->setObjectName(QLatin1String(table.Frame));
         auto* grid = new QGridLayout(frame);
@@ -134,8 +143,14 @@ pnSWspecs::pnSWspecs(QWidget* parent) : QDialog(parent) {
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->addWidget(frame);
         pageLayout->addStretch(1);
-        SSTab1->addTab(page, table.Caption);
+        tabs->addTab(page, table.Caption);
     }
+    return tabs;
+}
+
+pnSWspecs::pnSWspecs(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("pnSWspecs"));
+    SSTab1 = NewSwitchSpecTabs(*this, SpecWording::Sheet);
 
     Okbtn = new QPushButton(QStringLiteral("OK"), this);
     Okbtn->setObjectName(QStringLiteral("Okbtn"));
@@ -160,5 +175,29 @@ void pnSWspecs::Form_Load() {
 }
 
 void pnSWspecs::Okbtn_Click() { accept(); }
+
+SWspecs::SWspecs(Shell& shell) : QWidget(&shell.Window(), Qt::Window), m_shell(shell) {
+    setObjectName(QStringLiteral("SWspecs"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    SSTab1 = NewSwitchSpecTabs(*this, SpecWording::Window);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1, 1);
+    Form_Load();
+}
+
+SWspecs::~SWspecs() = default;
+
+void SWspecs::Form_Load() {
+    SSTab1->setCurrentIndex(2);
+    CenterForm(*this);
+    m_shell.SetNextEnabled(false);
+}
+
+void SWspecs::btnBack_Click() { close(); }
+
+void SWspecs::closeEvent(QCloseEvent* event) {
+    m_shell.SetNextEnabled(true);
+    QWidget::closeEvent(event);
+}
 
 }  // namespace veldrin

@@ -502,6 +502,7 @@ void PnMDIForm::UpdateMenus() {
 void PnMDIForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 void PnMDIForm::SetNextVisible(bool visible) { btnNext->setVisible(visible); }
+void PnMDIForm::SetNextEnabled(bool enabled) { btnNext->setEnabled(enabled); }
 void PnMDIForm::SetPreviousVisible(bool visible) { btnPrevious->setVisible(visible); }
 void PnMDIForm::SetToolbarVisible(bool visible) { ElToolbar->setVisible(visible); }
 void PnMDIForm::SetPrintEnabled(bool enabled) { mnuPrint->setEnabled(enabled); }

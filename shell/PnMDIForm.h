@@ -71,6 +71,7 @@ public:
     QWidget* ActivePage() const override;
     void UnloadPage(QWidget& page) override;
     void SetNextVisible(bool visible) override;
+    void SetNextEnabled(bool enabled) override;
     void SetPreviousVisible(bool visible) override;
     void SetToolbarVisible(bool visible) override;
     void SetPrintEnabled(bool enabled) override;

@@ -37,6 +37,7 @@ public:
     virtual void UnloadPage(QWidget& page) = 0;
 
     virtual void SetNextVisible(bool visible) = 0;
+    virtual void SetNextEnabled(bool enabled) = 0;
     virtual void SetPreviousVisible(bool visible) = 0;
     virtual void SetToolbarVisible(bool visible) = 0;
     virtual void SetPrintEnabled(bool enabled) = 0;

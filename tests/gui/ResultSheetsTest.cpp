@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
+#include <QMovie>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "ResultsFixture.h"
 #include "controls/Charts.h"
 #include "core/Common.h"
 #include "core/State.h"
 #include "results/ViewMotion.h"
+#include "results/Waiting.h"
 #include "results/pnWhyFailed.h"
 #include "results/rezurActuatorSpecs.h"
 
@@ -367,4 +371,54 @@ TEST_F(FrenchSheets, WithoutTheLanguageDatabaseTheSheetsKeepTheirEnglishTexts) {
     EXPECT_EQ(Part<RatingBarChart>(specs, "Loads")->chartTitle(), QStringLiteral("Loads (Lbf)"));
     ViewMotion motion;
     EXPECT_EQ(motion.windowTitle(), QStringLiteral("Motion Data"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Waiting window
+
+TEST_F(ResultSheets, WaitingPlaysTheProgramFoldersAnimationWhenItCanReadIt) {
+    // A 1 x 1 animated GIF of two frames (black, then white), a tenth of a second each, looping:
+    // the LZW data 44 01 is clear, index 0, end; 4C 01 is clear, index 1, end.
+    const QByteArray header = QByteArray("GIF89a") + QByteArray::fromHex("01000100800000") +
+                              QByteArray::fromHex("000000ffffff");  // 1 x 1, two colours
+    const QByteArray loop =
+        QByteArray::fromHex("21ff0b") + "NETSCAPE2.0" + QByteArray::fromHex("0301000000");
+    const QByteArray frame = QByteArray::fromHex("21f904000a000000") +  // a tenth of a second
+                             QByteArray::fromHex("2c000000000100010000");
+    const QByteArray gif = header + loop + frame + QByteArray::fromHex("0202440100") + frame +
+                           QByteArray::fromHex("02024c0100") + QByteArray::fromHex("3b");
+    struct Case {
+        const char* what;
+        QByteArray content;  // empty: no file
+        bool plays;
+    };
+    const Case cases[] = {
+        {"an animated GIF under the name", gif, true},
+        {"an AVI file", QByteArray("RIFF\x24\0\0\0AVI LIST", 16), false},
+        {"no file", QByteArray(), false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        SetProgramFolder(folder.path());
+        if (!c.content.isEmpty()) {
+            QFile file(folder.filePath(QStringLiteral("search.avi")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        {
+            Waiting window;
+            window.show();
+            auto* animation = Part(window, "Animation1");
+            ASSERT_NE(animation, nullptr);
+            if (c.plays) {
+                ASSERT_NE(animation->movie(), nullptr) << c.what;
+                EXPECT_EQ(animation->movie()->state(), QMovie::Running) << c.what;
+                EXPECT_EQ(animation->movie()->frameCount(), 2) << c.what;
+            } else {
+                EXPECT_EQ(animation->movie(), nullptr) << c.what;
+            }
+        }
+        SetProgramFolder(QString());
+    }
 }

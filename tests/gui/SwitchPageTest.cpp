@@ -6,8 +6,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <map>
+#include <set>
 
 #include "ModalDialogs.h"
 #include "ResultsFixture.h"
@@ -675,7 +678,7 @@ TEST_F(SwitchOrderCode, DualReedMagnetStaysOrderedAfterReentry) {
 // ---------------------------------------------------------------------------------------------
 // The switch data sheet
 
-QLabel* SheetLabel(pnSWspecs& sheet, const char* frame, const QString& text) {
+QLabel* SheetLabel(QWidget& sheet, const char* frame, const QString& text) {
     for (QLabel* label :
          sheet.findChild<QGroupBox*>(QLatin1String(frame))->findChildren<QLabel*>()) {
         if (label->text() == text) return label;
@@ -757,6 +760,54 @@ TEST_F(SwitchPage, SheetHoldsThePrintedTablesWhole) {
     EXPECT_NE(sheet.findChild<QLabel*>(
                   QStringLiteral("Label1_%1").arg(sheet.findChildren<QLabel*>().size() - 1)),
               nullptr);
+}
+
+TEST_F(SwitchPage, SeparateSheetWindowWordsNineValuesItsOwnWayAndHoldsNextOff) {
+    PnMDIForm& window = Window();
+    window.show();
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("btnNext"));
+    ASSERT_TRUE(next->isEnabled());
+
+    pnSWspecs sheet;
+    QPointer<SWspecs> twin = new SWspecs(window);
+    twin->show();
+    EXPECT_EQ(twin->windowTitle(), QStringLiteral("Switches Specifications"));
+    EXPECT_EQ(twin->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(), 2);
+    EXPECT_EQ(twin->findChild<QPushButton*>(), nullptr);
+    EXPECT_FALSE(next->isEnabled());
+
+    // Each reworded value stands in the place of the sheet's; every other text is the sheet's.
+    const std::map<QString, QString> reworded = {
+        {QStringLiteral("120 VAC maximum"), QStringLiteral("120 Vac maximum")},
+        {QStringLiteral("5 - 25 VDC "), QStringLiteral("5 - 25 Vdc")},
+        {QStringLiteral("25 VDC, 200 mA DC"), QStringLiteral("25 Vdc, 200 mA dc")},
+        {QStringLiteral("Open collector transitor switch"),
+         QStringLiteral("Open collector transistor switch")},
+        {QStringLiteral("10 watts, maximum current 500mA (not to exceed 10 VA)"),
+         QStringLiteral("10 Watts, maximum current 500mA (not to exceed 10 VA)")},
+        {QStringLiteral("3 watts, maximum current 250 mA (not to exceed 3 VA)"),
+         QStringLiteral("3 Watts, maximum current 250 mA (not to exceed 3 VA)")},
+        {QStringLiteral("20 VDC maximum"), QStringLiteral("20 Vdc maximum")},
+        {QStringLiteral("120 VDC/AC maximum"), QStringLiteral("120 Vdc/ac maximum")},
+        {QStringLiteral("0.1 ohm initial (maximum)"), QStringLiteral("0.1 Ohm initial (maximum)")},
+    };
+    const QList<QLabel*> labels = sheet.findChildren<QLabel*>();
+    ASSERT_EQ(twin->findChildren<QLabel*>().size(), labels.size());
+    std::set<QString> seen;
+    for (QLabel* label : labels) {
+        auto* same = twin->findChild<QLabel*>(label->objectName());
+        ASSERT_NE(same, nullptr) << label->objectName().toStdString();
+        const auto found = reworded.find(label->text());
+        const QString expected = found == reworded.end() ? label->text() : found->second;
+        EXPECT_EQ(same->text(), expected) << label->objectName().toStdString();
+        if (found != reworded.end()) seen.insert(found->first);
+    }
+    EXPECT_EQ(seen.size(), reworded.size());
+
+    twin->btnBack_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(twin.isNull());
+    EXPECT_TRUE(next->isEnabled());
 }
 
 }  // namespace

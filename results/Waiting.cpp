@@ -1,0 +1,35 @@
+#include "results/Waiting.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QVBoxLayout>
+
+#include "controls/CenterForm.h"
+#include "core/Common.h"
+
+namespace veldrin {
+
+Waiting::Waiting(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Waiting"));
+    Animation1 = new QLabel(this);
+    Animation1->setObjectName(QStringLiteral("Animation1"));
+    Animation1->setAlignment(Qt::AlignCenter);
+    Animation1->setMinimumSize(272, 60);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Animation1);
+    Form_Load();
+}
+
+Waiting::~Waiting() = default;
+
+void Waiting::Form_Load() {
+    CenterForm(*this);
+    // The animation plays as soon as it is open, over and over.
+    m_animation = new QMovie(ProgramFile(QStringLiteral("search.avi")), QByteArray(), this);
+    if (m_animation->isValid()) {
+        Animation1->setMovie(m_animation);
+        m_animation->start();
+    }
+}
+
+}  // namespace veldrin
