@@ -248,6 +248,14 @@ void AllReport::ReDisplayPrice() {
     update();
 }
 
+void AllReport::btnRedraw_Click() {
+    const bool showPrice = Settings.DisplayPrice != 0;
+    ListPrice->setVisible(showPrice);
+    Price->setVisible(showPrice);
+    txtQuote->setVisible(!showPrice);
+    Price->update();
+}
+
 AllReport* OpenQuoteReport(const Shell& shell) {
     return qobject_cast<AllReport*>(shell.OpenPage(QStringLiteral("AllReport")));
 }

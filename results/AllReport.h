@@ -47,6 +47,8 @@ public:
     /// Settings.DisplayPrice says. The load shows the price so; the settings dialogs call it when
     /// the price display, the rate or the currency changes while the page is open.
     void ReDisplayPrice();
+    /// The same switch, with the "Price:" caption shown or hidden together with the price.
+    void btnRedraw_Click();
 
     /// The customer and distributor fields, which the report setup dialog fills.
     ApplicationTextField* txtCustom = nullptr;

@@ -151,6 +151,18 @@ TEST_F(QuoteReport, HiddenPriceShowsTheQuotationTextInItsPlace) {
     page->ReDisplayPrice();
     EXPECT_TRUE(Shown("Price"));
     EXPECT_FALSE(Shown("txtQuote"));
+
+    // The redraw switch takes the "Price:" caption with the price, both ways.
+    Settings.DisplayPrice = 0;
+    page->btnRedraw_Click();
+    EXPECT_FALSE(Shown("ListPrice"));
+    EXPECT_FALSE(Shown("Price"));
+    EXPECT_TRUE(Shown("txtQuote"));
+    Settings.DisplayPrice = 1;
+    page->btnRedraw_Click();
+    EXPECT_TRUE(Shown("ListPrice"));
+    EXPECT_TRUE(Shown("Price"));
+    EXPECT_FALSE(Shown("txtQuote"));
 }
 
 TEST_F(QuoteReport, FillsTheApplicationTextsAndDates) {
