@@ -31,6 +31,10 @@ private:
     State check(QString& input) const {
         const QString& stored = m_field.m_storedText;
         if (!stored.isEmpty() && input == stored) return Acceptable;
+        // Undo can bring the stored text back after an edit.
+        if (!m_field.m_firstStoredText.isEmpty() && input == m_field.m_firstStoredText) {
+            return Acceptable;
+        }
         QString text = input;
         // Other white space than blanks and tabs (a pasted line break or no-break space) goes:
         // the number is read past blanks and tabs only, and would read as 0.
@@ -123,6 +127,7 @@ void NumberEntry::setNumber(double value) {
     // The text decides the value, so the value is always what the field shows.
     m_storedText.clear();
     m_storedValueText.clear();
+    m_firstStoredText.clear();
     m_beforeLimits.reset();
     const QString shown = textFor(std::clamp(value, m_shownMinimum, m_shownMaximum));
     if (shown == text()) {
@@ -143,6 +148,8 @@ void NumberEntry::showStoredValue(float value) {
     }
     m_storedText = NumberText(value);
     m_storedValueText = m_storedText;
+    m_firstStoredText = m_storedText;
+    m_firstStoredValue = wide;
     const bool changed = m_value != wide;
     m_value = wide;
     setText(m_storedText);
@@ -165,10 +172,27 @@ void NumberEntry::setDecimalCount(int decimals) {
 }
 
 void NumberEntry::onTextChanged(const QString& text) {
-    if (!m_storedText.isEmpty()) {
-        if (text == m_storedText) return;
-        m_storedText.clear();  // the user is editing the stored value
+    if (!m_firstStoredText.isEmpty() && text == m_firstStoredText) {
+        // The stored text again, brought back by undo: the stored value comes back with it.
+        m_storedText = text;
+        m_storedValueText = text;
+        if (m_value == m_firstStoredValue) return;
+        m_value = m_firstStoredValue;
+        notifyValueChanged();
+        return;
     }
+    if (!m_storedText.isEmpty()) m_storedText.clear();  // the user is editing the stored value
+    // Undo and redo bring earlier texts back without asking the validator. One that the limits
+    // now refuse would also let every later key in: the value's own text goes back instead.
+    QString checked = text;
+    int position = 0;
+    const bool refused = m_validator->Refused;
+    if (m_validator->validate(checked, position) == QValidator::Invalid) {
+        m_validator->Refused = true;
+        setText(textFor(m_value));
+        return;
+    }
+    m_validator->Refused = refused;
     double value = 0;
     if (ParseNumber(text, value)) {
         // A number outside the limits is still being typed.

@@ -93,6 +93,9 @@ private:
     // That text while the value is still the stored one, also once the user has begun to edit
     // it: an edit left without a new value shows it again, since the field's decimals may not.
     QString m_storedValueText;
+    // The text showStoredValue put in and its value, until a value is set: undo brings them back.
+    QString m_firstStoredText;
+    double m_firstStoredValue = 0;
     // The value a change of the limits moved, until the value is set or edited: a later change of
     // the limits brings it back as far as they allow.
     std::optional<double> m_beforeLimits;

@@ -245,6 +245,56 @@ TEST_F(ControlsTest, AWholeNumberFieldGivesTheNearestWholeNumberForAStoredValueB
     }
 }
 
+TEST_F(ControlsTest, UndoNeverLeavesANumberFieldOnATextItsLimitsRefuse) {
+    const auto undo = [](QWidget& field) {
+        QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    };
+
+    // A cycle rate of 8000 from a file, over the field's 7000: replaced by 9, then undone. The
+    // file's 8000 comes back with its text, and a key that would make 80005 is refused.
+    WholeNumberField cycles;
+    cycles.setRange(0, 7000);
+    cycles.show();
+    cycles.setFocus();
+    cycles.showStoredValue(8000);
+    cycles.selectAll();
+    QTest::keyClick(&cycles, Qt::Key_9);
+    EXPECT_EQ(cycles.value(), 9);
+    undo(cycles);
+    EXPECT_EQ(cycles.text(), QStringLiteral("8000"));
+    EXPECT_EQ(cycles.value(), 8000);
+    cycles.end(false);
+    QTest::keyClicks(&cycles, QStringLiteral("5x"));
+    EXPECT_EQ(cycles.text(), QStringLiteral("8000"));
+    EXPECT_EQ(cycles.value(), 8000);
+
+    // 9 typed under limits of 0 to 10, then 7.50; the limits then shrink to 0 to 8, which leaves
+    // the text as it is. Undoing back past the 9, which 0 to 8 refuses, never shows a number the
+    // field does not hold, nor one above 8, and keys after it are held to the limits again.
+    NumberField distance;
+    distance.setDecimals(2);
+    distance.setRange(0, 10);
+    distance.show();
+    distance.setFocus();
+    distance.selectAll();
+    QTest::keyClick(&distance, Qt::Key_9);
+    distance.selectAll();
+    QTest::keyClicks(&distance, QStringLiteral("7.50"));
+    distance.setRange(0, 8);
+    ASSERT_EQ(distance.text(), QStringLiteral("7.50"));
+    for (int i = 0; i < 8; ++i) {
+        undo(distance);
+        double shown = 0;
+        if (ParseNumber(distance.text(), shown)) {
+            EXPECT_DOUBLE_EQ(shown, distance.value()) << distance.text().toStdString();
+        }
+        EXPECT_LE(distance.value(), 8.0) << distance.text().toStdString();
+    }
+    distance.end(false);
+    QTest::keyClicks(&distance, QStringLiteral("99"));
+    EXPECT_LE(distance.value(), 8.0) << distance.text().toStdString();
+}
+
 TEST_F(ControlsTest, DateFieldShowsAFourDigitYearAndSignalsChanges) {
     DateField date;
     EXPECT_TRUE(ShortDateFormat().contains(QLatin1String("yyyy")));
