@@ -198,6 +198,10 @@ void AllLoading::Form_Load() {
 
         Loadloads();
     }
+    // The captions, the angles' frame and the rows have changed the size the window was first
+    // placed with: placed again, it stands centred as it is shown.
+    layout()->activate();
+    CenterForm(*this);
 }
 
 void AllLoading::Loadloads() {

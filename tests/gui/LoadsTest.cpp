@@ -371,6 +371,24 @@ TEST_F(LoadsTest, RowsShowEveryElementInOrderWithItsUnits) {
     }
 }
 
+TEST_F(LoadsTest, TheListStandsCentredWithTheSizeItOpensWith) {
+    // Centred across, a fifth of the free height down, for the size the window has once its
+    // captions, the angles' frame (shown in orientation 4 only) and its rows are in; the frame
+    // of the desktop's window manager is not known before the window is shown.
+    for (const int orientation : {1, 4}) {
+        AppData.Orientation = orientation;
+        SetList(0, {Weight(2.5f, 0, 0, 0), Force(1, 2, 3)});
+        AllLoading dialog;
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QRect screen = dialog.screen()->geometry();
+        EXPECT_NEAR(dialog.x() - screen.left(), (screen.width() - dialog.width()) / 2.0, 1.0)
+            << orientation;
+        EXPECT_NEAR(dialog.y() - screen.top(), (screen.height() - dialog.height()) / 5.0, 1.0)
+            << orientation;
+    }
+}
+
 TEST_F(LoadsTest, EditAndDeleteWithoutASelectedRowDoNothing) {
     SetList(0, {Force(1, 0, 0), Force(2, 0, 0), Force(3, 0, 0)});
     AllLoading list;
