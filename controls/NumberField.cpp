@@ -181,18 +181,18 @@ void NumberEntry::onTextChanged(const QString& text) {
         notifyValueChanged();
         return;
     }
-    if (!m_storedText.isEmpty()) m_storedText.clear();  // the user is editing the stored value
     // Undo and redo bring earlier texts back without asking the validator. One that the limits
     // now refuse would also let every later key in: the value's own text goes back instead.
     QString checked = text;
     int position = 0;
     const bool refused = m_validator->Refused;
-    if (m_validator->validate(checked, position) == QValidator::Invalid) {
-        m_validator->Refused = true;
+    const bool invalid = m_validator->validate(checked, position) == QValidator::Invalid;
+    m_validator->Refused = refused || invalid;
+    if (!m_storedText.isEmpty()) m_storedText.clear();  // the user is editing the stored value
+    if (invalid) {
         setText(textFor(m_value));
         return;
     }
-    m_validator->Refused = refused;
     double value = 0;
     if (ParseNumber(text, value)) {
         // A number outside the limits is still being typed.

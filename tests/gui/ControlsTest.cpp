@@ -268,6 +268,20 @@ TEST_F(ControlsTest, UndoNeverLeavesANumberFieldOnATextItsLimitsRefuse) {
     EXPECT_EQ(cycles.text(), QStringLiteral("8000"));
     EXPECT_EQ(cycles.value(), 8000);
 
+    // A rate of 1.23456 from a file in a field of three decimals: deleting from its end is an
+    // edit like any other, not an undo, and leaves 1.2345.
+    NumberField rate;
+    rate.setDecimals(3);
+    rate.setRange(0.001, 9e9);
+    rate.show();
+    rate.setFocus();
+    rate.showStoredValue(1.23456f);
+    ASSERT_EQ(rate.text(), QStringLiteral("1.23456"));
+    rate.end(false);
+    QTest::keyClick(&rate, Qt::Key_Backspace);
+    EXPECT_EQ(rate.text(), QStringLiteral("1.2345"));
+    EXPECT_DOUBLE_EQ(rate.value(), 1.2345);
+
     // 9 typed under limits of 0 to 10, then 7.50; the limits then shrink to 0 to 8, which leaves
     // the text as it is. Undoing back past the 9, which 0 to 8 refuses, never shows a number the
     // field does not hold, nor one above 8, and keys after it are held to the limits again.
