@@ -6,6 +6,7 @@
 
 #include "controls/CenterForm.h"
 #include "core/Common.h"
+#include "core/FileItems.h"
 
 namespace veldrin {
 
@@ -24,8 +25,11 @@ Waiting::~Waiting() = default;
 
 void Waiting::Form_Load() {
     CenterForm(*this);
-    // The animation plays as soon as it is open, over and over.
-    m_animation = new QMovie(ProgramFile(QStringLiteral("search.avi")), QByteArray(), this);
+    // The animation plays as soon as it is open, over and over. A named pipe in its place would
+    // hold the window's load until something writes to it.
+    const QString file = ProgramFile(QStringLiteral("search.avi"));
+    if (!IsPlainFile(file)) return;
+    m_animation = new QMovie(file, QByteArray(), this);
     if (m_animation->isValid()) {
         Animation1->setMovie(m_animation);
         m_animation->start();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "ResultsFixture.h"
 #include "controls/Charts.h"
@@ -16,6 +17,7 @@
 #include "results/Waiting.h"
 #include "results/pnWhyFailed.h"
 #include "results/rezurActuatorSpecs.h"
+#include "tests/core/NamedPipe.h"
 
 using namespace veldrin;
 using veldrin::testing::MadeResult;
@@ -391,17 +393,23 @@ TEST_F(ResultSheets, WaitingPlaysTheProgramFoldersAnimationWhenItCanReadIt) {
         const char* what;
         QByteArray content;  // empty: no file
         bool plays;
+        bool pipe = false;  // the content comes through a named pipe, once a reader waits
     };
     const Case cases[] = {
         {"an animated GIF under the name", gif, true},
         {"an AVI file", QByteArray("RIFF\x24\0\0\0AVI LIST", 16), false},
         {"no file", QByteArray(), false},
+        {"a named pipe that offers the GIF", gif, false, true},
     };
     for (const Case& c : cases) {
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         SetProgramFolder(folder.path());
-        if (!c.content.isEmpty()) {
+        std::optional<test::NamedPipe> pipe;
+        if (c.pipe) {
+            pipe.emplace(folder.filePath(QStringLiteral("search.avi")), c.content);
+            ASSERT_TRUE(pipe->made());
+        } else if (!c.content.isEmpty()) {
             QFile file(folder.filePath(QStringLiteral("search.avi")));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.content);
