@@ -241,19 +241,20 @@ void AllReport::ReDisplayPrice() {
     Monetary->setText(Settings.CurrencyName);
     ExRate->setText(NumberText(Settings.ExchangeRate));
     ExData->setVisible(Settings.ExchangeRate != 1.0f);
-
-    const bool showPrice = Settings.DisplayPrice != 0;
-    Price->setVisible(showPrice);
-    txtQuote->setVisible(!showPrice);
+    showPriceOrQuote();
     update();
 }
 
 void AllReport::btnRedraw_Click() {
+    ListPrice->setVisible(showPriceOrQuote());
+    Price->update();
+}
+
+bool AllReport::showPriceOrQuote() {
     const bool showPrice = Settings.DisplayPrice != 0;
-    ListPrice->setVisible(showPrice);
     Price->setVisible(showPrice);
     txtQuote->setVisible(!showPrice);
-    Price->update();
+    return showPrice;
 }
 
 AllReport* OpenQuoteReport(const Shell& shell) {

@@ -55,6 +55,9 @@ public:
     ApplicationTextField* txtDistrib = nullptr;
 
 private:
+    /// Shows the price or, as Settings.DisplayPrice says, the quotation text in its place; true
+    /// when the price shows.
+    bool showPriceOrQuote();
     /// The page's own unload steps, before it closes.
     void Form_Unload();
     /// Next and Previous: closes the page and shows `next`; the page stays while the program has

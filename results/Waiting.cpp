@@ -29,11 +29,13 @@ void Waiting::Form_Load() {
     // hold the window's load until something writes to it.
     const QString file = ProgramFile(QStringLiteral("search.avi"));
     if (!IsPlainFile(file)) return;
-    m_animation = new QMovie(file, QByteArray(), this);
-    if (m_animation->isValid()) {
-        Animation1->setMovie(m_animation);
-        m_animation->start();
+    auto* animation = new QMovie(file, QByteArray(), this);
+    if (!animation->isValid()) {
+        delete animation;
+        return;
     }
+    Animation1->setMovie(animation);
+    animation->start();
 }
 
 }  // namespace veldrin

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QLabel;
-class QMovie;
 
 namespace veldrin {
 
@@ -22,7 +21,6 @@ private:
     void Form_Load();
 
     QLabel* Animation1 = nullptr;
-    QMovie* m_animation = nullptr;
 };
 
 }  // namespace veldrin

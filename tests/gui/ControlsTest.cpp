@@ -249,6 +249,12 @@ TEST_F(ControlsTest, UndoNeverLeavesANumberFieldOnATextItsLimitsRefuse) {
     const auto undo = [](QWidget& field) {
         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
     };
+    const auto focused = [](NumberField& field, int decimals, double minimum, double maximum) {
+        field.setDecimals(decimals);
+        field.setRange(minimum, maximum);
+        field.show();
+        field.setFocus();
+    };
 
     // A cycle rate of 8000 from a file, over the field's 7000: replaced by 9, then undone. The
     // file's 8000 comes back with its text, and a key that would make 80005 is refused.
@@ -271,10 +277,7 @@ TEST_F(ControlsTest, UndoNeverLeavesANumberFieldOnATextItsLimitsRefuse) {
     // A rate of 1.23456 from a file in a field of three decimals: deleting from its end is an
     // edit like any other, not an undo, and leaves 1.2345.
     NumberField rate;
-    rate.setDecimals(3);
-    rate.setRange(0.001, 9e9);
-    rate.show();
-    rate.setFocus();
+    focused(rate, 3, 0.001, 9e9);
     rate.showStoredValue(1.23456f);
     ASSERT_EQ(rate.text(), QStringLiteral("1.23456"));
     rate.end(false);
@@ -286,10 +289,7 @@ TEST_F(ControlsTest, UndoNeverLeavesANumberFieldOnATextItsLimitsRefuse) {
     // the text as it is. Undoing back past the 9, which 0 to 8 refuses, never shows a number the
     // field does not hold, nor one above 8, and keys after it are held to the limits again.
     NumberField distance;
-    distance.setDecimals(2);
-    distance.setRange(0, 10);
-    distance.show();
-    distance.setFocus();
+    focused(distance, 2, 0, 10);
     distance.selectAll();
     QTest::keyClick(&distance, Qt::Key_9);
     distance.selectAll();
