@@ -68,10 +68,11 @@ bool ReadSettingsFile(const QString& path, ProgramSettings& settings) {
     }
     if (!complete) ApplySettingsDefaults(settings);
     // The sizing, the listing, the stroke test and the order code all read the unit system: a
-    // text the program cannot use is read as English, so that one run never mixes two readings.
+    // text the program cannot use is read as Metric, as the units page takes any text but
+    // "English", so that one run never mixes two readings.
     if (settings.UnitSystem != QLatin1String("English") &&
         settings.UnitSystem != QLatin1String("Metric")) {
-        settings.UnitSystem = QStringLiteral("English");
+        settings.UnitSystem = QStringLiteral("Metric");
     }
     return complete;
 }

@@ -319,13 +319,13 @@ TEST_F(ShellTest, UnitsPageNextStartsTheApplicationInTheChosenUnits) {
     EXPECT_EQ(Log, QStringList{"RezurLoadOrient.Form_Load"});
 }
 
-TEST_F(ShellTest, AnUnknownUnitSystemOfTheSettingsFileStartsInEnglishUnits) {
-    // Read as English, as the sizing reads it: the units page offers English.
+TEST_F(ShellTest, AnUnknownUnitSystemOfTheSettingsFileStartsInMetricUnits) {
+    // Any text but "English" is Metric to the units page, and the sizing reads it the same way.
     WriteFile(FolderFile(SettingsFileName),
               QByteArray(FrenchMetricSettings).replace("\"Metric\"", "\"metric\""));
     PnMDIForm& window = Started();
-    EXPECT_TRUE(window.ActivePage()->findChild<QRadioButton*>("ChooseEnglish")->isChecked());
-    EXPECT_EQ(Settings.UnitSystem, QStringLiteral("English"));
+    EXPECT_TRUE(window.ActivePage()->findChild<QRadioButton*>("ChooseMetric")->isChecked());
+    EXPECT_EQ(Settings.UnitSystem, QStringLiteral("Metric"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -237,7 +237,7 @@ TEST_F(SettingsFileTest, QuotesEditedByHandKeepEveryOtherSetting) {
     }
 }
 
-TEST_F(SettingsFileTest, AUnitSystemThatIsNeitherOfTheTwoIsReadAsEnglish) {
+TEST_F(SettingsFileTest, AUnitSystemThatIsNeitherOfTheTwoIsReadAsMetric) {
     for (const char* unit : {"Imperial", "metric", ""}) {
         SCOPED_TRACE(unit);
         QByteArray text = StoredText;
@@ -246,7 +246,7 @@ TEST_F(SettingsFileTest, AUnitSystemThatIsNeitherOfTheTwoIsReadAsEnglish) {
         ProgramSettings read;
         ASSERT_TRUE(ReadSettingsFile(Path(), read));
         ProgramSettings expected = Stored();
-        expected.UnitSystem = QStringLiteral("English");
+        expected.UnitSystem = QStringLiteral("Metric");
         EXPECT_EQ(read, expected);
     }
 }
