@@ -23,6 +23,7 @@ public:
 
 ApplicationTextField::ApplicationTextField(QWidget* parent) : QLineEdit(parent) {
     setValidator(new Validator(this));
+    connect(this, &QLineEdit::textChanged, this, &ApplicationTextField::onTextChanged);
 }
 
 ApplicationTextField::~ApplicationTextField() = default;
@@ -33,6 +34,24 @@ QString ApplicationTextField::Cleaned(const QString& text) {
     cleaned.remove(u'"');
     cleaned.replace(lineBreak, QStringLiteral(" "));
     return cleaned;
+}
+
+void ApplicationTextField::setApplicationText(const QString& text) {
+    m_whole = Cleaned(text);
+    m_shownCut = m_whole.size() > maxLength();
+    setText(m_whole);
+    if (!m_shownCut) m_whole.clear();
+}
+
+QString ApplicationTextField::applicationText() const { return m_shownCut ? m_whole : text(); }
+
+void ApplicationTextField::onTextChanged(const QString& shown) {
+    // The text the field was given arrives here cut; any other text is the user's.
+    if (m_shownCut && shown != m_whole.left(maxLength())) {
+        m_shownCut = false;
+        m_whole.clear();
+    }
+    emit applicationTextChanged(applicationText());
 }
 
 }  // namespace veldrin

@@ -4,8 +4,13 @@
 // (typed, pasted, dropped or set from code) and each line break becomes a blank, so the field's
 // text, and what its change handler stores, never holds either.
 //
+// A text longer than a line edit holds (32,767 characters, from a file) is shown cut, but the
+// field hands on the whole text until its text is changed, so that showing it loses nothing.
+//
 //   auto* customer = new ApplicationTextField(this);
-//   connect(customer, &QLineEdit::textChanged, this, &AllReport::txtCustom_Change);
+//   connect(customer, &ApplicationTextField::applicationTextChanged, this,
+//           &AllReport::txtCustom_Change);
+//   customer->setApplicationText(AppData.Customer);
 
 #include <QLineEdit>
 
@@ -21,8 +26,21 @@ public:
     /// The text as the field keeps it: without double quotes, line breaks turned into blanks.
     static QString Cleaned(const QString& text);
 
+    /// Shows an application's text, cut to the field's length when it is longer.
+    void setApplicationText(const QString& text);
+    /// The whole text the field was given while it shows it cut; otherwise the field's text.
+    QString applicationText() const;
+
+signals:
+    /// The field's text changed; carries applicationText().
+    void applicationTextChanged(const QString& text);
+
 private:
     class Validator;
+    void onTextChanged(const QString& shown);
+
+    QString m_whole;  // the text given, while the field shows it cut
+    bool m_shownCut = false;
 };
 
 }  // namespace veldrin

@@ -143,7 +143,8 @@ ElementEditor::ElementEditor(const EditorDesign& design, std::array<const char*,
         connect(Prevent[i], &QCheckBox::toggled, this,
                 [this, i](bool checked) { Prevent_Click(i, checked); });
     }
-    connect(BrDescription, &QLineEdit::textChanged, this, &ElementEditor::BrDescription_Change);
+    connect(BrDescription, &ApplicationTextField::applicationTextChanged, this,
+            &ElementEditor::BrDescription_Change);
     connect(Done, &QPushButton::clicked, this, &ElementEditor::Done_Click);
 }
 
@@ -189,7 +190,7 @@ void ElementEditor::Form_Load() {
         fillNumbers(element);
     }
     const LoadElement& element = Element();
-    BrDescription->setText(element.Descr);
+    BrDescription->setApplicationText(element.Descr);
     for (int i = 0; i < 3; ++i) Prevent[i]->setChecked(element.Prevent[i] == 1);
     fillLast(element);
     m_filling = false;

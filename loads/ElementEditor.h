@@ -29,11 +29,11 @@ class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace veldrin {
 
+class ApplicationTextField;
 struct LoadElement;
 struct TextId;
 class NumberField;
@@ -123,7 +123,7 @@ protected:
     QGroupBox* GuidesMoments = nullptr;
     std::array<QCheckBox*, 3> Prevent{};
     QLabel* DescrLabel = nullptr;
-    QLineEdit* BrDescription = nullptr;
+    ApplicationTextField* BrDescription = nullptr;
     QLabel* ArrowMessage = nullptr;
     AxisPicture* m_picture = nullptr;  // ImageF or ImageW
     QPushButton* Done = nullptr;

@@ -167,9 +167,9 @@ AllData::AllData(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell
     layout->addStretch(1);
     layout->addWidget(Versionlbl, 0, Qt::AlignLeft);
 
-    connect(txtName, &QLineEdit::textChanged, this,
+    connect(txtName, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { AppData.Engineer = text; });
-    connect(txtDescript, &QLineEdit::textChanged, this,
+    connect(txtDescript, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { AppData.Description = text; });
 }
 
@@ -200,8 +200,8 @@ void AllData::Form_Load() {
     CenterForm(*this);
     AppData.WizardStep = DataStep;
 
-    txtName->setText(a.Engineer);
-    txtDescript->setText(a.Description);
+    txtName->setApplicationText(a.Engineer);
+    txtDescript->setApplicationText(a.Description);
     Config->setText(a.ConfigString);
     txtRef->setText(a.Reference);
     StrokeLength->setText(NumberText(a.Stroke));

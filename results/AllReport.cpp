@@ -159,13 +159,13 @@ AllReport::AllReport(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     layout->addWidget(SpecialDescription);
     layout->addLayout(price);
 
-    connect(txtCustom, &QLineEdit::textChanged, this,
+    connect(txtCustom, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { AppData.Customer = text; });
-    connect(txtDistrib, &QLineEdit::textChanged, this,
+    connect(txtDistrib, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { AppData.Distributor = text; });
-    connect(txtQuote, &QLineEdit::textChanged, this,
+    connect(txtQuote, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { AppData.QuoteText = text; });
-    connect(txtRef, &QLineEdit::textChanged, this,
+    connect(txtRef, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { AppData.Reference = text; });
     connect(Expires, &QDateEdit::dateChanged, this, &AllReport::Expires_Change);
 }
@@ -184,7 +184,7 @@ void AllReport::Form_Load() {
     // Tab goes past the expiry date; a click still reaches it.
     Expires->setFocusPolicy(Qt::ClickFocus);
     CenterForm(*this);
-    txtRef->setText(AppData.Reference);
+    txtRef->setApplicationText(AppData.Reference);
 
     CurrentResult.IndividualPrice = Currency{};
     AppData.ConfigString = BuildConfigString(CurrentResult.CatalogueIndex);
@@ -198,7 +198,7 @@ void AllReport::Form_Load() {
         AppData.TotalPrice = static_cast<float>(double{AppData.TotalPrice} +
                                                 ElementOrEmpty(AppData.PartLines, i).ExtPrice);
     }
-    txtQuote->setText(AppData.QuoteText);
+    txtQuote->setApplicationText(AppData.QuoteText);
 
     QString codes;
     QString descriptions;
@@ -223,8 +223,8 @@ void AllReport::Form_Load() {
 
     ReDisplayPrice();
     DateSized->setText(GeneralDateText(AppData.DateSized));
-    txtDistrib->setText(AppData.Distributor);
-    txtCustom->setText(AppData.Customer);
+    txtDistrib->setApplicationText(AppData.Distributor);
+    txtCustom->setApplicationText(AppData.Customer);
     if (PrintMode) Header->setText(PrintHeaderText());
     DisplayLogo();
     m_shell.UpdateMenus();

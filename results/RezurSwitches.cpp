@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/ApplicationTextField.h"
 #include "controls/CenterForm.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
@@ -173,7 +174,7 @@ RezurSwitches::RezurSwitches(Shell& shell, QWidget* parent) : QWidget(parent), m
     PriceAdj = new NumberField(ModStandard);
     PriceAdj->setObjectName(QStringLiteral("PriceAdj"));
     PriceAdj->setDecimals(2);  // US dollars and cents
-    PriceDescr = new QLineEdit(ModStandard);
+    PriceDescr = new ApplicationTextField(ModStandard);
     PriceDescr->setObjectName(QStringLiteral("PriceDescr"));
     auto* specialLayout = new QGridLayout(ModStandard);
     specialLayout->addWidget(IsSpecial, 0, 0, 1, 3);
@@ -224,7 +225,8 @@ RezurSwitches::RezurSwitches(Shell& shell, QWidget* parent) : QWidget(parent), m
     connect(SourceProx, &QLineEdit::textChanged, this, &RezurSwitches::SourceProx_Change);
     connect(IsSpecial, &QCheckBox::toggled, this, &RezurSwitches::IsSpecial_Click);
     connect(PriceAdj, &QLineEdit::textChanged, this, &RezurSwitches::PriceAdj_Change);
-    connect(PriceDescr, &QLineEdit::textChanged, this, &RezurSwitches::PriceDescr_Change);
+    connect(PriceDescr, &ApplicationTextField::applicationTextChanged, this,
+            &RezurSwitches::PriceDescr_Change);
     connect(SwitchInfo, &QPushButton::clicked, this, &RezurSwitches::SwitchInfo_Click);
 }
 
@@ -299,7 +301,7 @@ void RezurSwitches::Form_Load() {
         Label5->hide();
     }
     PriceAdj->setValue(AppData.PriceAdjustment);
-    PriceDescr->setText(AppData.PriceAdjustDescr);
+    PriceDescr->setApplicationText(AppData.PriceAdjustDescr);
     m_loading = false;
     ModStandard->hide();
 }

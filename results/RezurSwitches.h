@@ -15,13 +15,13 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 
 namespace veldrin {
 
+class ApplicationTextField;
 class NumberField;
 class Shell;
 class WholeNumberField;
@@ -103,7 +103,7 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     NumberField* PriceAdj = nullptr;
-    QLineEdit* PriceDescr = nullptr;
+    ApplicationTextField* PriceDescr = nullptr;
 };
 
 }  // namespace veldrin

@@ -73,7 +73,8 @@ SystemSettings::SystemSettings(Shell& shell, QWidget* parent) : QDialog(parent),
     layout->addWidget(Done, 0, Qt::AlignHCenter);
 
     connect(Equiv, &NumberField::valueChanged, this, &SystemSettings::Equiv_Change);
-    connect(Monetary, &QLineEdit::textChanged, this, &SystemSettings::Monetary_Change);
+    connect(Monetary, &ApplicationTextField::applicationTextChanged, this,
+            &SystemSettings::Monetary_Change);
     connect(Done, &QPushButton::clicked, this, &QDialog::close);
 
     Form_Load();
@@ -86,7 +87,7 @@ void SystemSettings::Form_Load() {
     if (Settings.Language == QLatin1String("English")) EnglishLanguage->setChecked(true);
     // A rate from the settings file shows as it stands, more decimals included, until edited.
     Equiv->showStoredValue(Settings.ExchangeRate);
-    Monetary->setText(Settings.CurrencyName);
+    Monetary->setApplicationText(Settings.CurrencyName);
 }
 
 void SystemSettings::Equiv_Change(double rate) {

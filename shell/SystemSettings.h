@@ -11,12 +11,12 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace veldrin {
 
+class ApplicationTextField;
 class NumberField;
 class Shell;
 
@@ -37,7 +37,7 @@ private:
     Shell& m_shell;
 
     QGroupBox* Frame1 = nullptr;
-    QLineEdit* Monetary = nullptr;
+    ApplicationTextField* Monetary = nullptr;
     QLabel* Label1 = nullptr;
     NumberField* Equiv = nullptr;
     QGroupBox* Frame2 = nullptr;

@@ -94,13 +94,13 @@ reportSetup::reportSetup(Shell& shell, QWidget* parent) : QDialog(parent), m_she
     layout->addWidget(Done, 0, Qt::AlignHCenter);
 
     // Each default follows its field as it changes.
-    connect(txtDescript, &QLineEdit::textChanged, this,
+    connect(txtDescript, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { Settings.DefaultDescription = text; });
-    connect(txtDistributor, &QLineEdit::textChanged, this,
+    connect(txtDistributor, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { Settings.DefaultDistributor = text; });
-    connect(txtCustomer, &QLineEdit::textChanged, this,
+    connect(txtCustomer, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { Settings.DefaultCustomer = text; });
-    connect(txtEngineer, &QLineEdit::textChanged, this,
+    connect(txtEngineer, &ApplicationTextField::applicationTextChanged, this,
             [](const QString& text) { Settings.DefaultEngineer = text; });
     connect(DisplaythePrice, &QCheckBox::toggled, this, &reportSetup::DisplaythePrice_Click);
     connect(GetPicture, &QPushButton::clicked, this, &reportSetup::GetPicture_Click);
@@ -112,10 +112,10 @@ reportSetup::reportSetup(Shell& shell, QWidget* parent) : QDialog(parent), m_she
 reportSetup::~reportSetup() = default;
 
 void reportSetup::Form_Load() {
-    txtEngineer->setText(Settings.DefaultEngineer);
-    txtCustomer->setText(Settings.DefaultCustomer);
-    txtDistributor->setText(Settings.DefaultDistributor);
-    txtDescript->setText(Settings.DefaultDescription);
+    txtEngineer->setApplicationText(Settings.DefaultEngineer);
+    txtCustomer->setApplicationText(Settings.DefaultCustomer);
+    txtDistributor->setApplicationText(Settings.DefaultDistributor);
+    txtDescript->setApplicationText(Settings.DefaultDescription);
     DisplaythePrice->setChecked(Settings.DisplayPrice != 0);
     // A logo file that is missing or no picture shows nothing and stays named until another
     // logo is chosen.
@@ -154,13 +154,13 @@ void reportSetup::Done_Click() {
     // The defaults are already stored, whatever the answer.
     if (ShowMessage(this, QStringLiteral("Apply the Default Settings into the current Application"),
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        AppData.Customer = txtCustomer->text();
-        AppData.Description = txtDescript->text();
-        AppData.Distributor = txtDistributor->text();
-        AppData.Engineer = txtEngineer->text();
+        AppData.Customer = txtCustomer->applicationText();
+        AppData.Description = txtDescript->applicationText();
+        AppData.Distributor = txtDistributor->applicationText();
+        AppData.Engineer = txtEngineer->applicationText();
         if (AllReport* report = OpenQuoteReport(m_shell)) {
-            report->txtDistrib->setText(AppData.Distributor);
-            report->txtCustom->setText(AppData.Customer);
+            report->txtDistrib->setApplicationText(AppData.Distributor);
+            report->txtCustom->setApplicationText(AppData.Customer);
         }
     }
     accept();

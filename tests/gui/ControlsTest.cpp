@@ -32,6 +32,7 @@
 #include <QWheelEvent>
 
 #include "controls/AllDialogs.h"
+#include "controls/ApplicationTextField.h"
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
 #include "controls/DateField.h"
@@ -243,6 +244,30 @@ TEST_F(ControlsTest, AWholeNumberFieldGivesTheNearestWholeNumberForAStoredValueB
         cycles.showStoredValue(stored);
         EXPECT_EQ(cycles.value(), whole) << stored;
     }
+}
+
+TEST_F(ControlsTest, ATextFieldHandsOnTheWholeTextItShowsCutUntilTheUserChangesIt) {
+    ApplicationTextField field;
+    QStringList handedOn;
+    QObject::connect(&field, &ApplicationTextField::applicationTextChanged,
+                     [&handedOn](const QString& text) { handedOn << text; });
+    // One more character than a line edit holds: it shows 32,767 and keeps the last "b".
+    const QString whole = QString(32767, u'a') + u'b';
+    field.setApplicationText(whole);
+    EXPECT_EQ(field.text().size(), 32767);
+    EXPECT_EQ(handedOn, QStringList{whole});
+    EXPECT_EQ(field.applicationText(), whole);
+
+    // A key the user presses changes the text shown, which is then the field's text.
+    field.end(false);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    EXPECT_EQ(handedOn.last(), QString(32766, u'a'));
+    EXPECT_EQ(field.applicationText(), QString(32766, u'a'));
+
+    // A short text is the field's text from the start, cleaned as any other.
+    field.setApplicationText(QStringLiteral("Acme \"Fluid\"\nPower"));
+    EXPECT_EQ(handedOn.last(), QStringLiteral("Acme Fluid Power"));
+    EXPECT_EQ(field.applicationText(), QStringLiteral("Acme Fluid Power"));
 }
 
 TEST_F(ControlsTest, UndoNeverLeavesANumberFieldOnATextItsLimitsRefuse) {

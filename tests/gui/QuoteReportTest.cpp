@@ -14,6 +14,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "MarkedTexts.h"
 #include "ModalDialogs.h"
@@ -210,6 +211,22 @@ TEST_F(QuoteReport, PastedTextLosesItsQuotesAndLineBreaks) {
     QApplication::clipboard()->setText(QStringLiteral("Harbour \"Packaging\"\nLine 4"));
     customer->paste();
     EXPECT_EQ(AppData.Customer, QStringLiteral("Harbour Packaging Line 4"));
+}
+
+TEST_F(QuoteReport, TheReportsKeepTextsLongerThanALineEditTakesByDefault) {
+    // A file holds texts of any length; a line edit takes 32,767 characters unless told more.
+    const QString text(40000, u'a');
+    const std::pair<const char*, QString ApplicationData::*> fields[] = {
+        {"AllReport", &ApplicationData::Customer},  {"AllReport", &ApplicationData::Distributor},
+        {"AllReport", &ApplicationData::QuoteText}, {"AllReport", &ApplicationData::Reference},
+        {"AllData", &ApplicationData::Engineer},    {"AllData", &ApplicationData::Description},
+    };
+    for (const auto& [page, field] : fields) {
+        AppData.*field = text;
+        ASSERT_NE(Open(page), nullptr) << page;
+        EXPECT_EQ(AppData.*field, text) << page;
+        AppData.*field = QString();
+    }
 }
 
 TEST_F(QuoteReport, MakerIdentityComesFromTheInstallation) {

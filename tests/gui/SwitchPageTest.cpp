@@ -544,14 +544,16 @@ TEST_F(SwitchPage, ModifiedStandardNeverShowsAndItsValuesStay) {
         ResetProgramState();
         AppData.ModifiedStandard = special;
         AppData.PriceAdjustment = 12.345f;  // more than the field's cents
-        AppData.PriceAdjustDescr = QStringLiteral("Extra holes");
+        // Longer than a line edit takes by default (32,767 characters).
+        const QString description = QStringLiteral("Extra holes") + QString(40000, u'x');
+        AppData.PriceAdjustDescr = description;
         QWidget* page = Open();
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(Shown("ModStandard")) << special;
         EXPECT_FALSE(Find<QCheckBox>("IsSpecial")->isVisible()) << special;
         EXPECT_EQ(AppData.ModifiedStandard, special);
         EXPECT_EQ(AppData.PriceAdjustment, 12.345f);
-        EXPECT_EQ(AppData.PriceAdjustDescr, QStringLiteral("Extra holes"));
+        EXPECT_EQ(AppData.PriceAdjustDescr, description);
     }
 }
 
