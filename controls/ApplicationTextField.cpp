@@ -37,21 +37,17 @@ QString ApplicationTextField::Cleaned(const QString& text) {
 }
 
 void ApplicationTextField::setApplicationText(const QString& text) {
-    m_whole = Cleaned(text);
-    m_shownCut = m_whole.size() > maxLength();
-    setText(m_whole);
-    if (!m_shownCut) m_whole.clear();
+    const QString cleaned = Cleaned(text);
+    m_whole = cleaned.size() > maxLength() ? cleaned : QString();
+    setText(cleaned);
 }
 
-QString ApplicationTextField::applicationText() const { return m_shownCut ? m_whole : text(); }
-
-void ApplicationTextField::onTextChanged(const QString& shown) {
-    // The text the field was given arrives here cut; any other text is the user's.
-    if (m_shownCut && shown != m_whole.left(maxLength())) {
-        m_shownCut = false;
-        m_whole.clear();
-    }
-    emit applicationTextChanged(applicationText());
+QString ApplicationTextField::applicationText() const {
+    // The text given stands whenever the field shows its cut, also after an edit is undone.
+    const QString shown = text();
+    return !m_whole.isEmpty() && shown == QStringView(m_whole).left(maxLength()) ? m_whole : shown;
 }
+
+void ApplicationTextField::onTextChanged() { emit applicationTextChanged(applicationText()); }
 
 }  // namespace veldrin

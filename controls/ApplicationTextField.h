@@ -28,7 +28,7 @@ public:
 
     /// Shows an application's text, cut to the field's length when it is longer.
     void setApplicationText(const QString& text);
-    /// The whole text the field was given while it shows it cut; otherwise the field's text.
+    /// The whole text the field was given when the field shows its cut; otherwise its text.
     QString applicationText() const;
 
 signals:
@@ -37,10 +37,9 @@ signals:
 
 private:
     class Validator;
-    void onTextChanged(const QString& shown);
+    void onTextChanged();
 
-    QString m_whole;  // the text given, while the field shows it cut
-    bool m_shownCut = false;
+    QString m_whole;  // the text given when it is longer than the field holds
 };
 
 }  // namespace veldrin

@@ -22,8 +22,8 @@ const std::array<FieldRef, 14> Fields = {
     &ProgramSettings::LogoFile,           &ProgramSettings::DefaultDescription,
 };
 
-/// Settings files are small: anything larger is not one. The largest the program writes, six
-/// texts of at most 32767 characters at up to three bytes a character, takes under 600 KiB.
+/// Settings files are small: anything larger is not one. Six texts typed into the program's
+/// fields, of at most 32767 characters at up to three bytes a character, take under 600 KiB.
 constexpr qint64 MaxSettingsFileSize = 4 * 1024 * 1024;
 
 // A text written without its quotes (a file edited by hand) is that text.

@@ -258,11 +258,18 @@ TEST_F(ControlsTest, ATextFieldHandsOnTheWholeTextItShowsCutUntilTheUserChangesI
     EXPECT_EQ(handedOn, QStringList{whole});
     EXPECT_EQ(field.applicationText(), whole);
 
-    // A key the user presses changes the text shown, which is then the field's text.
+    // A key the user presses changes the text shown, which is then the field's text; undone, or
+    // typed again, the cut stands for the whole text once more.
     field.end(false);
     QTest::keyClick(&field, Qt::Key_Backspace);
     EXPECT_EQ(handedOn.last(), QString(32766, u'a'));
     EXPECT_EQ(field.applicationText(), QString(32766, u'a'));
+    field.undo();
+    EXPECT_EQ(handedOn.last(), whole);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClick(&field, Qt::Key_A);
+    EXPECT_EQ(handedOn.last(), whole);
+    EXPECT_EQ(field.applicationText(), whole);
 
     // A short text is the field's text from the start, cleaned as any other.
     field.setApplicationText(QStringLiteral("Acme \"Fluid\"\nPower"));
