@@ -1,6 +1,6 @@
 #pragma once
 // DateField: an entry field for a date, shown in the desktop's short date format with a
-// four-digit year and a calendar to pick from.
+// four-digit year and a calendar to pick from, for dates from the year 100 on.
 //
 //   auto* expires = new DateField(this);
 //   expires->setDate(AppData.QuoteExpires.date());

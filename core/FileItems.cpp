@@ -13,9 +13,6 @@
 namespace veldrin {
 namespace {
 
-// A date-time with no value is the zero date, as the files of the older program hold it.
-const QDate kZeroDate(1899, 12, 30);
-
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool IsLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 bool IsDelimiter(QChar c) { return c == u',' || IsLineEnd(c); }
@@ -75,7 +72,7 @@ bool ParseDateTime(QStringView s, QDateTime& result) {
     const QDate date(year, month, day);
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid()) return false;
-    if (date == kZeroDate && time == QTime(0, 0)) {
+    if (date == ZeroDate && time == QTime(0, 0)) {
         result = QDateTime();
         return true;
     }
@@ -266,7 +263,7 @@ FileItemWriter& FileItemWriter::Flag(bool value) {
 }
 
 FileItemWriter& FileItemWriter::DateTime(const QDateTime& value) {
-    const QDateTime shown = value.isValid() ? value : QDateTime(kZeroDate, QTime(0, 0));
+    const QDateTime shown = value.isValid() ? value : QDateTime(ZeroDate, QTime(0, 0));
     Put(u'#' + shown.toString(u"yyyy-MM-dd hh:mm:ss") + u'#');
     return *this;
 }

@@ -21,6 +21,9 @@
 
 namespace veldrin {
 
+/// The date of a date-time with no value, as the files of the older program hold it.
+inline const QDate ZeroDate{1899, 12, 30};
+
 /// What is wrong with an item file and where: the line and the item within it, both from 1.
 struct FileItemError {
     int Line = 0;

@@ -15,6 +15,7 @@
 #include "controls/PictureFile.h"
 #include "controls/ReportPrinter.h"
 #include "core/ConfigString.h"
+#include "core/FileItems.h"
 #include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/State.h"
@@ -179,7 +180,8 @@ void AllReport::Form_Load() {
         ApplyFrenchCaptions(*this, AllReportTexts, french);
     }
 
-    Expires->setDate(AppData.QuoteExpires.date());
+    // No date shows as the files hold it: the field cannot be empty.
+    Expires->setDate(AppData.QuoteExpires.isValid() ? AppData.QuoteExpires.date() : ZeroDate);
     m_expiryTime = AppData.QuoteExpires.isValid() ? AppData.QuoteExpires.time() : QTime(0, 0);
     // Tab goes past the expiry date; a click still reaches it.
     Expires->setFocusPolicy(Qt::ClickFocus);

@@ -279,6 +279,25 @@ TEST_F(QuoteReport, ExpiryDateKeepsItsTimeOfDay) {
     EXPECT_FALSE(ApplicationChanged());
 }
 
+TEST_F(QuoteReport, ExpiryDateShowsTheStoredDateHoweverOldAndNoDateAsTheFilesZeroDate) {
+    const std::pair<QDateTime, QDate> cases[] = {
+        // Qt's date field would show anything before 14 September 1752 as that day.
+        {QDateTime(QDate(1700, 3, 1), QTime(12, 0)), QDate(1700, 3, 1)},
+        {QDateTime(QDate(100, 1, 1), QTime(12, 0)), QDate(100, 1, 1)},
+        {QDateTime(QDate(9999, 12, 30), QTime(12, 0)), QDate(9999, 12, 30)},
+        // No date (the file's #1899-12-30 00:00:00#), not the field's own 1 January 2000.
+        {QDateTime(), QDate(1899, 12, 30)},
+    };
+    for (const auto& [stored, shown] : cases) {
+        AppData.QuoteExpires = stored;
+        AllReport* page = OpenQuote();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->findChild<DateField*>("Expires")->date(), shown)
+            << shown.toString().toStdString();
+        EXPECT_EQ(AppData.QuoteExpires, stored);
+    }
+}
+
 TEST_F(QuoteReport, ExpiryDateKeepsItsTimeOfDayOverADayTheClockSkipsIt) {
     // Central European time: on 29 March 2026 the clock goes from 02:00 to 03:00, so 02:30 of
     // that day is 03:30. Back on the 28th the expiry is 02:30 again, as the page found it.
