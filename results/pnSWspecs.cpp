@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "controls/CenterForm.h"
@@ -196,8 +197,14 @@ void SWspecs::Form_Load() {
 void SWspecs::btnBack_Click() { close(); }
 
 void SWspecs::closeEvent(QCloseEvent* event) {
-    m_shell.SetNextEnabled(true);
     QWidget::closeEvent(event);
+    // Next stays off while another of these windows is still open.
+    const QList<SWspecs*> windows =
+        parentWidget()->findChildren<SWspecs*>(QString(), Qt::FindDirectChildrenOnly);
+    const bool another = std::any_of(windows.begin(), windows.end(), [this](const SWspecs* w) {
+        return w != this && w->isVisible();
+    });
+    if (!another) m_shell.SetNextEnabled(true);
 }
 
 }  // namespace veldrin

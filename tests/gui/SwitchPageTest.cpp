@@ -806,9 +806,16 @@ TEST_F(SwitchPage, SeparateSheetWindowWordsNineValuesItsOwnWayAndHoldsNextOff) {
     }
     EXPECT_EQ(seen.size(), reworded.size());
 
+    // Next comes back when the last of two such windows closes.
+    QPointer<SWspecs> second = new SWspecs(window);
+    second->show();
     twin->btnBack_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(twin.isNull());
+    EXPECT_FALSE(next->isEnabled());
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(next->isEnabled());
 }
 
