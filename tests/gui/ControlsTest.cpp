@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -857,6 +859,26 @@ TEST_F(ControlsTest, CenterFormPlacesADialogOnItsScreen) {
                             PixelsToTwips(dialog.frameGeometry().height()));
     EXPECT_EQ(dialog.pos().x(), screen.left() + TwipsToPixels(expected.Left));
     EXPECT_EQ(dialog.pos().y(), screen.top() + TwipsToPixels(expected.Top));
+}
+
+TEST_F(ControlsTest, APictureTooLargeToReadWholeShowsReadAtItsBoxsSize) {
+    // Qt refuses a picture that takes more memory than its limit when read whole. With the limit
+    // at 1 MB, a 1000 x 1000 picture (4 MB read whole) stands in for a print-size logo.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+    QTemporaryDir dir;
+    QImage big(1000, 1000, QImage::Format_RGB32);
+    big.fill(Qt::darkBlue);
+    for (const char* format : {"PNG", "JPEG"}) {
+        SCOPED_TRACE(format);
+        const QString path = dir.filePath(QStringLiteral("logo.") + QLatin1String(format));
+        ASSERT_TRUE(big.save(path, format));
+        QLabel box;
+        EXPECT_TRUE(ShowPictureFile(box, path, QSize(260, 96)));
+        // Square, so the box's height sets both sides.
+        EXPECT_EQ(box.pixmap().size(), QSize(96, 96));
+    }
 }
 
 TEST_F(ControlsTest, APictureFileThatIsAPipeShowsNoPicture) {
