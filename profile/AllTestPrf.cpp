@@ -72,7 +72,6 @@ AllTestPrf::AllTestPrf(QWidget* parent, AnimationClock* clock)
     RodlessPicture->setPixmap(QPixmap(QStringLiteral(":/profile/icons/RodlessBody.svg")));
     Rodless = new QSlider(Qt::Horizontal, RodlessFrame);
     Rodless->setObjectName(QStringLiteral("Rodless"));
-    Rodless->setTickPosition(QSlider::TicksBelow);
     Rodless->setMinimum(0);
     // The carrier only follows the profile: the user cannot move it.
     Rodless->setFocusPolicy(Qt::NoFocus);
@@ -148,6 +147,13 @@ void AllTestPrf::Form_Load() {
     m_sliderScale = english ? 10.0f : 1.0f;
     Rodless->setMaximum(SliderValue(AppData.Stroke * m_sliderScale));
     Rodless->setTickInterval(english ? 10 : 100);
+    // The longest stroke the orientation page takes, 10,000 inches, gives 10,000 ticks. A longer
+    // one from a file would give ticks closer than the slider's pixels, each drawn again at every
+    // step of the run until a step takes seconds: such a scale shows none.
+    constexpr int MostTicks = 10000;
+    Rodless->setTickPosition(Rodless->maximum() / Rodless->tickInterval() > MostTicks
+                                 ? QSlider::NoTicks
+                                 : QSlider::TicksBelow);
 
     if (FrenchLanguage()) {
         FrenchTexts french;

@@ -115,6 +115,7 @@ TEST_F(MotionAnimationTest, OpensWithItsControlsAndTheScaleOfTheUnitSystem) {
         int Maximum;
         int Tick;
         const char* TickText;
+        bool Ticks = true;
     };
     const Case cases[] = {
         // Tenths of an inch: 12.25 x 10 = 122.5 goes to the even 122, 12.75 x 10 = 127.5 to 128.
@@ -123,6 +124,10 @@ TEST_F(MotionAnimationTest, OpensWithItsControlsAndTheScaleOfTheUnitSystem) {
         // Millimetres: 500 as it is, 250.5 to the even 250.
         {"Metric", 500, 500, 100, "One Tick is 100 mm"},
         {"Metric", 250.5f, 250, 100, "One Tick is 100 mm"},
+        // The orientation page's longest stroke gives 100,000 / 10 = 10,000 ticks; a file's
+        // million inches would give a million, which the scale does not draw.
+        {"English", 10000, 100000, 10, "One tick is one inch"},
+        {"English", 1e6f, 10000000, 10, "One tick is one inch", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.UnitSystem) + " " + std::to_string(c.Stroke));
@@ -137,7 +142,7 @@ TEST_F(MotionAnimationTest, OpensWithItsControlsAndTheScaleOfTheUnitSystem) {
         EXPECT_EQ(slider->minimum(), 0);
         EXPECT_EQ(slider->maximum(), c.Maximum);
         EXPECT_EQ(slider->tickInterval(), c.Tick);
-        EXPECT_EQ(slider->tickPosition(), QSlider::TicksBelow);
+        EXPECT_EQ(slider->tickPosition(), c.Ticks ? QSlider::TicksBelow : QSlider::NoTicks);
         EXPECT_EQ(On<QLabel>("TickMessage")->text(), QLatin1String(c.TickText));
         EXPECT_EQ(On<QGroupBox>("RodlessFrame")->title(), QStringLiteral("Frame1"));
         EXPECT_FALSE(On<QLabel>("RodlessPicture")->pixmap().isNull());  // the SVG was drawn
