@@ -4,8 +4,8 @@
 // (typed, pasted, dropped or set from code) and each line break becomes a blank, so the field's
 // text, and what its change handler stores, never holds either.
 //
-// A text longer than a line edit holds (32,767 characters, from a file) is shown cut, but the
-// field hands on the whole text until its text is changed, so that showing it loses nothing.
+// A text longer than a line edit holds (32,767 characters, from a file) is shown cut, and the
+// field hands on the whole text whenever it shows that cut, so that showing it loses nothing.
 //
 //   auto* customer = new ApplicationTextField(this);
 //   connect(customer, &ApplicationTextField::applicationTextChanged, this,
