@@ -56,8 +56,27 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
     return label;
 }
 
+/// A list whose highlighted row no click or key takes away, as a list box keeps it: Qt's single
+/// selection lets Ctrl with a click or Space clear it, which left Next without a row.
+class ListBox final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        const QItemSelectionModel::SelectionFlags flags =
+            QListWidget::selectionCommand(index, event);
+        if (index.isValid() &&
+            (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))) {
+            return QItemSelectionModel::ClearAndSelect;
+        }
+        return flags;
+    }
+};
+
 QListWidget* List(QWidget* parent, const char* name) {
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;

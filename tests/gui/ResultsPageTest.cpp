@@ -221,6 +221,16 @@ TEST_F(ResultsTest, ClickingTheHighlightedRowAgainNamesItsResultAgain) {
     ClickRow(Matching(), 0);
     EXPECT_EQ(AppData.SelectedRow, 0);
     EXPECT_EQ(CurSegment, 1);
+
+    // With Ctrl, or with Ctrl and Space, the row stays highlighted: a list box keeps its row.
+    QListWidget& list = Matching();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list.visualItemRect(list.item(0)).center());
+    EXPECT_EQ(Highlighted(list), 0);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(Highlighted(list), 0);
+    EXPECT_EQ(AppData.SelectedRow, 0);
 }
 
 TEST_F(ResultsTest, NextWithoutAHighlightedMatchingRowAsksForOne) {
