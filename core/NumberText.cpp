@@ -94,7 +94,10 @@ QString GeneralForm(const Decimal& d) {
     const int exp10 = d.pointPos - 1;  // exponent of the first digit
     if (exp10 >= 15 || exp10 < -15) {
         out += d.digits.substr(0, 1);
-        if (n > 1) out += "." + d.digits.substr(1);
+        if (n > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
         out += e;
