@@ -433,6 +433,9 @@ bool PnMDIForm::MDIForm_Unload() {
         ShowMessage(this, Messages[25], QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         // A cancelled dialog ends the program all the same; a failed save keeps it open.
         if (saveAs() == SaveResult::Failed) {
+            // The page comes back as it stood: the results page lists the run it showed again,
+            // where sizing afresh would drop the row the user had chosen.
+            if (shownName == QLatin1String("RezurResults")) AppData.WizardStep = ShownAgainMarker;
             if (!shownName.isEmpty()) ShowPage(shownName);
             return false;
         }

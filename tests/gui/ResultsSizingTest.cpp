@@ -159,6 +159,27 @@ TEST_F(ResultsSizing, BackFromTheAccessoryPageSizesAgainAndAnOpenedFileKeepsItsR
     EXPECT_EQ(AppData.WizardStep, 30);
 }
 
+TEST_F(ResultsSizing, AFailedSaveAtExitBringsTheListBackWithTheChosenRow) {
+    CopyCatalogue();
+    auto* window = qobject_cast<PnMDIForm*>(OpenResults(20)->window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(Matching().count(), 2);
+    const QStringList rows = RowTexts(Matching());
+    ClickRow(Matching(), 2);
+    ASSERT_EQ(AppData.SelectedRow, 2);
+
+    // Yes to the save question, and the save fails: the program stays on the page as it stood.
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(FolderFile(QStringLiteral("no/such/folder/a.qyb"))));
+    EXPECT_FALSE(window->MDIForm_Unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(window->OpenPage(QStringLiteral("RezurResults")), nullptr);
+    EXPECT_EQ(RowTexts(Matching()), rows);
+    EXPECT_EQ(AppData.SelectedRow, 2);
+    EXPECT_EQ(Highlighted(Matching()), 2);
+    EXPECT_EQ(AppData.WizardStep, 30);
+}
+
 TEST_F(ResultsSizing, AnOpenedFileHighlightsTheActuatorItChoseWhereverItNowStands) {
     CopyCatalogue();
     OpenResults(40);
