@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -212,6 +213,12 @@ PnMDIForm::PnMDIForm(QStringList arguments, QWidget* parent)
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, &PnMDIForm::showHelp);
+
+    // The end of the desktop session: the session manager's save request may ask the save
+    // question, and its end (a Quit event to the application) closes the window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &PnMDIForm::commitDataRequest,
+            Qt::DirectConnection);
+    qApp->installEventFilter(this);
 
     RegisterMainWindow(this);
 }
@@ -429,16 +436,14 @@ bool PnMDIForm::MDIForm_Unload() {
     emptyStoredResults();
     writeSettings();
 
-    if (!DisclaimerDeclined && ApplicationChanged() &&
-        ShowMessage(this, Messages[25], QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        // A cancelled dialog ends the program all the same; a failed save keeps it open.
-        if (saveAs() == SaveResult::Failed) {
-            // The page comes back as it stood: the results page lists the run it showed again,
-            // where sizing afresh would drop the row the user had chosen.
-            if (shownName == QLatin1String("RezurResults")) AppData.WizardStep = ShownAgainMarker;
-            if (!shownName.isEmpty()) ShowPage(shownName);
-            return false;
-        }
+    // When the session ends, the question was asked at its save request if at all: a window
+    // shown now would hold up the end and be lost with the desktop.
+    if (!m_sessionEnding && !DisclaimerDeclined && ApplicationChanged() && !askToSaveAtEnd()) {
+        // The page comes back as it stood: the results page lists the run it showed again,
+        // where sizing afresh would drop the row the user had chosen.
+        if (shownName == QLatin1String("RezurResults")) AppData.WizardStep = ShownAgainMarker;
+        if (!shownName.isEmpty()) ShowPage(shownName);
+        return false;
     }
 
     m_ended = true;
@@ -452,6 +457,31 @@ void PnMDIForm::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+bool PnMDIForm::eventFilter(QObject* watched, QEvent* event) {
+    // The program ends by programEnded and never tells the application to quit: a Quit comes
+    // from the system when the desktop session ends (on X11 the session manager's Die), and
+    // the window closes right after it.
+    if (watched == qApp && event->type() == QEvent::Quit) m_sessionEnding = true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool PnMDIForm::CommitSessionData(const std::function<bool()>& allowsInteraction) {
+    if (DisclaimerDeclined || !ApplicationChanged() || !allowsInteraction()) return true;
+    return askToSaveAtEnd();
+}
+
+bool PnMDIForm::askToSaveAtEnd() {
+    if (ShowMessage(this, Messages[25], QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        return true;
+    }
+    // A cancelled dialog lets the program end all the same; a failed save keeps it going.
+    return saveAs() != SaveResult::Failed;
+}
+
+void PnMDIForm::commitDataRequest(QSessionManager& manager) {
+    if (!CommitSessionData([&manager] { return manager.allowsInteraction(); })) manager.cancel();
 }
 
 void PnMDIForm::emptyStoredResults() {

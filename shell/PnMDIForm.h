@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 class QLabel;
 class QMdiArea;
 class QPushButton;
+class QSessionManager;
 class QToolBar;
 
 namespace veldrin {
@@ -53,6 +55,13 @@ public:
 
     /// The shut-down; false when the program stays open (the save chosen at exit failed).
     bool MDIForm_Unload();
+
+    /// The desktop session is about to end (or is saved) and asks the program to save its work:
+    /// the exit's save question, asked only when the application changed and the session
+    /// manager grants the permission to interact (`allowsInteraction`, requested only then).
+    /// Yes runs Save As. False when that save failed: the session's end should be cancelled.
+    /// When the session then ends, the shut-down runs without asking again.
+    bool CommitSessionData(const std::function<bool()>& allowsInteraction);
 
     PageTable& Pages() { return m_pages; }
     QString HelpFile() const { return m_helpFile; }
@@ -108,6 +117,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class SaveResult { Saved, Cancelled, Failed };
@@ -126,6 +136,10 @@ private:
     /// reader opens a file's results page through mnuSizing_Click, which does not refuse.
     void sizeApplication();
 
+    void commitDataRequest(QSessionManager& manager);
+    /// The save question of the program's end (message 25): Yes runs Save As. False when that
+    /// save failed, which keeps the program going.
+    bool askToSaveAtEnd();
     bool askToSave();
     SaveResult save();
     SaveResult saveAs();
@@ -139,6 +153,8 @@ private:
     PageTable m_pages;
     std::vector<QPointer<QWidget>> m_open;  // open pages, the active one last
     bool m_ended = false;
+    // The desktop session ends the program: no question can be asked any more.
+    bool m_sessionEnding = false;
     int m_pagesLoading = 0;  // pages whose Form_Load is running
 
     QMdiArea* m_area = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 #include "ShellFixture.h"
 #include "core/ApplicationFile.h"
@@ -31,6 +32,24 @@ protected:
         QStringList texts;
         for (const ShownMessage& m : Boxes.Asked) texts << m.Text;
         return texts;
+    }
+
+    /// The end of the desktop session as Qt delivers it (on X11 for the session manager's Die):
+    /// a Quit event to the application while its event loop runs. Gives the loop's exit code,
+    /// 1 when a window stayed open and kept the loop running.
+    static int SessionEnds() {
+        QTimer::singleShot(0, qApp, [] {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        });
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        QObject::connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        stuck.start(10000);
+        const int code = QCoreApplication::exec();
+        // The test program quits when its last window closes: that Quit is not for later tests.
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        return code;
     }
 };
 
@@ -236,6 +255,88 @@ TEST_F(FileCommands, CancelAtExitEndsTheProgramButAFailedSaveKeepsItOpen) {
     Boxes.Answer(QMessageBox::Yes);
     FileDialogs.Answer(DialogAnswer::Cancelled());
     EXPECT_TRUE(window.MDIForm_Unload());
+}
+
+TEST_F(FileCommands, TheSessionsEndAsksWhileInteractionIsGrantedAndNotAgainAtTheEnd) {
+    PnMDIForm& window = Started();
+    window.btnNext_Click();  // the application counts as changed
+    bool ended = false;
+    QObject::connect(&window, &PnMDIForm::programEnded, [&] { ended = true; });
+    int requests = 0;
+    Boxes.Answer(QMessageBox::No);
+    EXPECT_TRUE(window.CommitSessionData([&] {
+        ++requests;
+        return true;
+    }));
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(Asked(), QStringList{veldrin::Messages[25]});
+    EXPECT_FALSE(ended);  // the session may go on yet
+
+    EXPECT_EQ(SessionEnds(), 0);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(Boxes.Asked.size(), 1u);
+    EXPECT_EQ(Boxes.Unexpected, 0);
+    EXPECT_TRUE(FileDialogs.Asked.empty());
+    EXPECT_TRUE(QFile::exists(FolderFile("Settings.Txt")));
+}
+
+TEST_F(FileCommands, WithoutLeaveToInteractTheSessionsEndAsksNothing) {
+    PnMDIForm& window = Started();
+    window.btnNext_Click();
+    bool ended = false;
+    QObject::connect(&window, &PnMDIForm::programEnded, [&] { ended = true; });
+    EXPECT_TRUE(window.CommitSessionData([] { return false; }));
+    EXPECT_EQ(SessionEnds(), 0);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(Boxes.Asked.empty());
+    EXPECT_TRUE(QFile::exists(FolderFile("Settings.Txt")));
+}
+
+TEST_F(FileCommands, AnUnchangedApplicationDoesNotAskTheSessionManagerToInteract) {
+    PnMDIForm& window = Started();
+    bool requested = false;
+    EXPECT_TRUE(window.CommitSessionData([&] {
+        requested = true;
+        return true;
+    }));
+    EXPECT_FALSE(requested);
+    EXPECT_TRUE(Boxes.Asked.empty());
+}
+
+TEST_F(FileCommands, ASessionSaveThatDoesNotEndTheSessionLeavesTheExitQuestion) {
+    // A checkpoint, or a logout that another program cancelled: the work goes on.
+    PnMDIForm& window = Started();
+    window.btnNext_Click();
+    Boxes.Answer(QMessageBox::No);
+    EXPECT_TRUE(window.CommitSessionData([] { return true; }));
+    Boxes.Answer(QMessageBox::No);
+    Action("mnuExit")->trigger();
+    EXPECT_EQ(Asked(), (QStringList{veldrin::Messages[25], veldrin::Messages[25]}));
+    EXPECT_EQ(Boxes.Unexpected, 0);
+}
+
+TEST_F(FileCommands, YesAtTheSessionsEndSavesAsAndAFailedSaveCancelsTheEnd) {
+    PnMDIForm& window = Started();
+    window.mnuProfile_Click();
+    window.Dialogs().setFileName(FolderFile("old.qyb"));
+    AppData.Stroke = 3;
+    const QString path = FolderFile("at-logout.qyb");
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(path));
+    EXPECT_TRUE(window.CommitSessionData([] { return true; }));
+    ASSERT_EQ(FileDialogs.Asked.size(), 1u);
+    EXPECT_EQ(FileDialogs.Asked[0].Type, DialogRequest::Save);  // also with a file name
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(ApplicationChanged());
+
+    AppData.Stroke = 4;
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(QStringLiteral("/nonexistent-folder/x.qyb")));
+    EXPECT_FALSE(window.CommitSessionData([] { return true; }));
+    ASSERT_EQ(Boxes.Asked.size(), 3u);  // the question, again, and why the save failed
+    EXPECT_TRUE(Boxes.Asked[2].Text.contains(QLatin1String("/nonexistent-folder/x.qyb")));
+    ASSERT_NE(window.ActivePage(), nullptr);
+    EXPECT_EQ(window.ActivePage()->objectName(), QStringLiteral("AllAdvPrf"));
 }
 
 TEST_F(FileCommands, TheCommandLineFileOpensWithoutItsQuotes) {
