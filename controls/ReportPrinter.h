@@ -21,6 +21,10 @@
 // rows of the grid go on each of them, and printSheet prints one sheet of windows (the page, or
 // its print header and its grid).
 //
+// A report page printed on one sheet whose text boxes scroll on screen derives from
+// OneSheetPage: the printing lays it out with every line of its boxes shown, prints it, and lays
+// it out for the screen again.
+//
 // PrintWindowImage prints one window as a job of its own on the report printer.
 //
 // PrintHeaderText is the header a report page shows when it is printed (PrintMode).
@@ -71,6 +75,18 @@ struct GridSheet {
 /// row taller than a sheet has one of its own.
 std::vector<GridSheet> GridPageSheets(int pageHeight, double sheetHeight, const GridPrintCuts& cuts,
                                       int continuedTop);
+
+/// A report page printed on one sheet that lays itself out for it (see above).
+class OneSheetPage {
+public:
+    virtual ~OneSheetPage() = default;
+
+    /// Every line of the page's text boxes shown, without a scroll bar; the page taller by what
+    /// the boxes grew, its width as it was.
+    virtual void LayOutForPrinting() = 0;
+    /// The page as before LayOutForPrinting.
+    virtual void LayOutForScreen() = 0;
+};
 
 class PageSink final {
 public:

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/ApplicationTextField.h"
 #include "controls/CenterForm.h"
@@ -34,6 +36,18 @@ ApplicationTextField* TextField(QWidget* parent, const char* name) {
     auto* field = new ApplicationTextField(parent);
     field->setObjectName(QLatin1String(name));
     return field;
+}
+
+/// The height the description of a modified standard takes at most on screen, where it scrolls.
+int DescriptionHeightOnScreen(const QPlainTextEdit& box) {
+    return 4 * box.fontMetrics().lineSpacing();
+}
+
+/// How much taller a shown text box has to be for its last line to show: what it scrolls, which
+/// it does by lines.
+int HeightScrolled(const QPlainTextEdit& box) {
+    if (!box.isVisible()) return 0;
+    return box.verticalScrollBar()->maximum() * box.fontMetrics().lineSpacing();
 }
 
 QPlainTextEdit* TextBox(QWidget* parent, const char* name) {
@@ -82,7 +96,7 @@ AllReport::AllReport(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     Descriptions = TextBox(this, "Descriptions");
     SpecialDescription = TextBox(this, "SpecialDescription");
     SpecialDescription->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    SpecialDescription->setMaximumHeight(4 * SpecialDescription->fontMetrics().lineSpacing());
+    SpecialDescription->setMaximumHeight(DescriptionHeightOnScreen(*SpecialDescription));
 
     ListPrice = ReportLabel(this, "ListPrice", "Price:");
     Price = ReportLabel(this, "Price");
@@ -257,6 +271,51 @@ bool AllReport::showPriceOrQuote() {
     Price->setVisible(showPrice);
     txtQuote->setVisible(!showPrice);
     return showPrice;
+}
+
+void AllReport::LayOutForPrinting() {
+    if (m_screenSize.isEmpty()) {
+        m_screenSize = size();
+        m_screenMinimumHeight = minimumHeight();
+    }
+    for (QPlainTextEdit* box : {Abbrevs, Descriptions, SpecialDescription}) {
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->verticalScrollBar()->setValue(0);
+    }
+    // The boxes grow by what they scroll until nothing is left to scroll; the two columns of the
+    // part list stand side by side, as tall as each other.
+    for (int round = 0; round < 4; ++round) {
+        const int list = std::max(HeightScrolled(*Abbrevs), HeightScrolled(*Descriptions));
+        const int description = HeightScrolled(*SpecialDescription);
+        if (list == 0 && description == 0) break;
+        if (list > 0) {
+            const int shown = std::max(Abbrevs->height(), Descriptions->height()) + list;
+            Abbrevs->setFixedHeight(shown);
+            Descriptions->setFixedHeight(shown);
+        }
+        if (description > 0) {
+            SpecialDescription->setFixedHeight(SpecialDescription->height() + description);
+        }
+        // Held at that height: the main window lays out its page again whenever events run.
+        const int pageHeight = height() + list + description;
+        setMinimumHeight(pageHeight);
+        resize(width(), pageHeight);
+        if (layout()) layout()->activate();
+    }
+}
+
+void AllReport::LayOutForScreen() {
+    if (m_screenSize.isEmpty()) return;
+    for (QPlainTextEdit* box : {Abbrevs, Descriptions, SpecialDescription}) {
+        box->setMinimumHeight(0);
+        box->setMaximumHeight(QWIDGETSIZE_MAX);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    SpecialDescription->setMaximumHeight(DescriptionHeightOnScreen(*SpecialDescription));
+    setMinimumHeight(m_screenMinimumHeight);
+    resize(m_screenSize);
+    m_screenSize = QSize();
+    if (layout()) layout()->activate();
 }
 
 AllReport* OpenQuoteReport(const Shell& shell) {

@@ -8,9 +8,11 @@
 // Whatever closes the page (Next, Previous, RemoteUnload) disables the main window's Print and
 // PDF commands; the page shown next enables what it needs.
 
+#include <QSize>
 #include <QTime>
 #include <QWidget>
 
+#include "controls/ReportPrinter.h"
 #include "shell/api/PageProtocol.h"
 
 class QDate;
@@ -25,7 +27,7 @@ class ApplicationTextField;
 class DateField;
 class Shell;
 
-class AllReport final : public QWidget, public PageProtocol {
+class AllReport final : public QWidget, public PageProtocol, public OneSheetPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AllReport)
 public:
@@ -50,6 +52,11 @@ public:
     /// The same switch, with the "Price:" caption shown or hidden together with the price.
     void btnRedraw_Click();
 
+    /// Printed, the part list and the description of a modified standard show every line, as
+    /// the quote's sheet must; on screen they scroll.
+    void LayOutForPrinting() override;
+    void LayOutForScreen() override;
+
     /// The customer and distributor fields, which the report setup dialog fills.
     ApplicationTextField* txtCustom = nullptr;
     ApplicationTextField* txtDistrib = nullptr;
@@ -68,6 +75,10 @@ private:
 
     Shell& m_shell;
     QTime m_expiryTime;  // the expiry's time of day as the page found it
+    // While the page is laid out for printing: its size and least height on screen. Empty on
+    // screen.
+    QSize m_screenSize;
+    int m_screenMinimumHeight = 0;
 
     QLabel* DistLogo = nullptr;
     QLabel* Header = nullptr;

@@ -172,7 +172,10 @@ bool PrintRun::printPage(PageSink& sink, QWidget& page) {
         tall->LayOutForScreen();
     } else {
         nextSheet();
+        auto* whole = dynamic_cast<OneSheetPage*>(&page);
+        if (whole) whole->LayOutForPrinting();
         printed = sink.printWindow(page);
+        if (whole) whole->LayOutForScreen();
     }
     if (header) header->setText(screenHeader);
     return printed;

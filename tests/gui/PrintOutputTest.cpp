@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 
@@ -633,6 +635,63 @@ TEST_F(PrintOutput, ThePrintedRatingSheetCarriesTheQuotesOrderCode) {
     const QStringList pages = PdfPageTexts(file);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[1].contains(QStringLiteral("ZR225 SK1.000 FM1"))) << pages[1].toStdString();
+}
+
+// The quote's sheet lists every part line and the whole description of a modified standard, also
+// when the window is too low for them and they scroll on screen.
+TEST_F(PrintOutput, TheQuoteSheetShowsEveryLineItsBoxesScrollOnScreen) {
+    // Nine part lines, and a description of some twenty lines.
+    Prices.push_back({"ZR225", "FL", 12.0f, "Float mount"});
+    Prices.push_back({"ZR225", "MP", 8.0f, "Mount plate"});
+    Prices.push_back({"ZR225", "TS", 9.0f, "Tube support"});
+    Prices.push_back({"ZR225", "TN", 1.0f, "T-nut"});
+    Prices.push_back({"ZR225", "HDB", 6.0f, "Port heads both ends"});
+    PriceCount = static_cast<int>(Prices.size()) - 1;
+    CurrentResult.AllowMount = true;
+    CurrentResult.AllowTS = true;
+    AppData.FloatMountChosen = 1;
+    AppData.MountPlateQty = 2;
+    AppData.TubeSupportQty = 2;
+    AppData.ExtraTNutQty = 4;
+    AppData.PortLeft = true;
+    AppData.PortRight = true;
+    AppData.ModifiedStandard = 1;
+    QStringList words;
+    for (int i = 1; i <= 300; ++i) words << QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0'));
+    AppData.PriceAdjustDescr = words.join(QLatin1Char(' '));
+    QWidget* quote = Open("AllReport");
+    Main().resize(1280, 560);
+    QApplication::processEvents();
+    const QSize screen = quote->size();
+    auto* parts = quote->findChild<QPlainTextEdit*>("Descriptions");
+    auto* description = quote->findChild<QPlainTextEdit*>("SpecialDescription");
+    ASSERT_GT(parts->verticalScrollBar()->maximum(), 0) << "the part list should scroll";
+    ASSERT_GT(description->verticalScrollBar()->maximum(), 0) << "the description should scroll";
+
+    const QString file = FolderFile("quote.pdf");
+    SaveToPdf(DialogAnswer::Choose(file), [](PDFOptions& d) {
+        for (const char* other : {"DataOption", "GraphOption", "MotionOption", "LoadOption"}) {
+            Set<YesNoField>(d, other, false);
+        }
+    });
+    const QStringList pages = PdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* line : {"BASE Base actuator", "SK1 Stroke per inch", "FM1 Foot mount",
+                             "FL Float mount", "MP2 Mount plate", "TS2 Tube support", "TN4 T-nut",
+                             "HDB Port heads both ends", "SPL Modified Standard"}) {
+        EXPECT_TRUE(pages[0].contains(QLatin1String(line))) << line << "\n"
+                                                            << pages[0].toStdString();
+    }
+    for (const QString& word : words) {
+        EXPECT_EQ(pages[0].count(word), 1) << word.toStdString();
+    }
+    // The page shown again fits the window, and its boxes scroll as before.
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->size(), screen);
+    for (const char* box : {"Descriptions", "SpecialDescription"}) {
+        EXPECT_GT(Active()->findChild<QPlainTextEdit*>(box)->verticalScrollBar()->maximum(), 0)
+            << box;
+    }
 }
 
 // A file that cannot be written: a message naming it and why; no file, not even a temporary
