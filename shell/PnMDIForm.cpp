@@ -215,7 +215,8 @@ PnMDIForm::PnMDIForm(QStringList arguments, QWidget* parent)
     connect(help, &QShortcut::activated, this, &PnMDIForm::showHelp);
 
     // The end of the desktop session: the session manager's save request may ask the save
-    // question, and its end (a Quit event to the application) closes the window.
+    // question, and its end (a Quit event to the application) closes the window. A filter on
+    // the application sees every event of the program; it only looks at the type.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &PnMDIForm::commitDataRequest,
             Qt::DirectConnection);
     qApp->installEventFilter(this);
