@@ -119,6 +119,15 @@ protected:
         EXPECT_EQ(dialog.Count, 1);
     }
 
+    /// File > Save Report to PDF of the quote alone, into `file`.
+    void SaveQuoteToPdf(const QString& file) {
+        SaveToPdf(DialogAnswer::Choose(file), [](PDFOptions& d) {
+            for (const char* other : {"DataOption", "GraphOption", "MotionOption", "LoadOption"}) {
+                d.findChild<YesNoField*>(QLatin1String(other))->setChecked(false);
+            }
+        });
+    }
+
     /// The report pages open.
     QStringList OpenReportPages() const {
         QStringList open;
@@ -607,11 +616,7 @@ TEST_F(PrintOutput, TheOpenQuoteShowsANewRateAndCurrencyAtOnceAndPrintsThem) {
     EXPECT_EQ(text("Monetary"), QStringLiteral("Euro"));
 
     const QString file = FolderFile("quote.pdf");
-    SaveToPdf(DialogAnswer::Choose(file), [](PDFOptions& d) {
-        for (const char* other : {"DataOption", "GraphOption", "MotionOption", "LoadOption"}) {
-            Set<YesNoField>(d, other, false);
-        }
-    });
+    SaveQuoteToPdf(file);
     const QStringList pages = PdfPageTexts(file);
     ASSERT_EQ(pages.size(), 1);
     for (const char* words : {"Price: 155.70 Euro", "1 US Dollar = 1.2 Euro"}) {
@@ -669,11 +674,7 @@ TEST_F(PrintOutput, TheQuoteSheetShowsEveryLineItsBoxesScrollOnScreen) {
     ASSERT_GT(description->verticalScrollBar()->maximum(), 0) << "the description should scroll";
 
     const QString file = FolderFile("quote.pdf");
-    SaveToPdf(DialogAnswer::Choose(file), [](PDFOptions& d) {
-        for (const char* other : {"DataOption", "GraphOption", "MotionOption", "LoadOption"}) {
-            Set<YesNoField>(d, other, false);
-        }
-    });
+    SaveQuoteToPdf(file);
     const QStringList pages = PdfPageTexts(file);
     ASSERT_EQ(pages.size(), 1);
     for (const char* line : {"BASE Base actuator", "SK1 Stroke per inch", "FM1 Foot mount",
