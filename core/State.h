@@ -30,7 +30,6 @@ constexpr int MotionReportStep = 100;  // motion report (PrintMotion)
 constexpr int LoadsReportStep = 110;   // loads report (PrintLoads)
 constexpr int FileLoadMarker = 200;    // results page opened by a file load: sizes, keeps the row
 constexpr int OlderFileMarker = 29;    // an older-layout file was loaded at another step
-constexpr int ShownAgainMarker = 210;  // results page shown again: relists, keeps the row
 
 // The step an application file being opened was saved at, while the page it opens loads; -1
 // otherwise.

@@ -59,6 +59,15 @@ constexpr double DesignedPreviousLeft = 5160;
 constexpr double DesignedNextLeft = 6660;
 constexpr double HintTop = 465;
 
+/// The window a page stands in: its frame in the page area.
+QWidget& FrameOf(QWidget& page) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget());
+    return frame ? *frame : page;
+}
+
+/// Destroys a closed page once the handler that closed it has returned.
+void DestroyLater(QWidget& page) { FrameOf(page).deleteLater(); }
+
 const QString OpenFilter = QStringLiteral("All Files (*.*) |*.*| Sizing Files (*.qyb) |*.qyb");
 const QString SaveAsFilter = QStringLiteral("All Files (*.*) |*.*|Sizing Files (*.qyb) |*.qyb");
 
@@ -426,13 +435,18 @@ void PnMDIForm::LoadLanguages() {
 bool PnMDIForm::MDIForm_Unload() {
     if (m_ended) return true;
 
-    // The pages close first, each through its own unload steps.
-    const QWidget* shown = ActivePage();
-    const QString shownName = shown ? shown->objectName() : QString();
+    // The pages close first, each through its own unload steps, and are held until the end is
+    // sure. What their steps change (the accessory page's closing rule, the report pages' Print
+    // and PDF) is put back if the program goes on.
+    const ApplicationData application = AppData;
+    const bool printEnabled = mnuPrint->isEnabled();
+    const bool pdfEnabled = mnuPDF->isEnabled();
+    m_holdingPages = true;
     while (QWidget* page = ActivePage()) {
         activeProtocol()->RemoteUnload();
         if (ActivePage() == page) UnloadPage(*page);
     }
+    m_holdingPages = false;
 
     emptyStoredResults();
     writeSettings();
@@ -440,12 +454,19 @@ bool PnMDIForm::MDIForm_Unload() {
     // When the session ends, the question was asked at its save request if at all: a window
     // shown now would hold up the end and be lost with the desktop.
     if (!m_sessionEnding && !DisclaimerDeclined && ApplicationChanged() && !askToSaveAtEnd()) {
-        // The page comes back as it stood: the results page lists the run it showed again,
-        // where sizing afresh would drop the row the user had chosen.
-        if (shownName == QLatin1String("RezurResults")) AppData.WizardStep = ShownAgainMarker;
-        if (!shownName.isEmpty()) ShowPage(shownName);
+        // The very pages come back, not new ones: a page's load would start it afresh, with
+        // nothing marked on the profile page, the magnet chosen again from the switch list, the
+        // matching actuators listed.
+        AppData = application;
+        bringBackHeldPages();
+        mnuPrint->setEnabled(printEnabled);
+        mnuPDF->setEnabled(pdfEnabled);
         return false;
     }
+    for (const QPointer<QWidget>& page : m_held) {
+        if (page) DestroyLater(*page);
+    }
+    m_held.clear();
 
     m_ended = true;
     emit programEnded();
@@ -594,16 +615,32 @@ void PnMDIForm::UnloadPage(QWidget& page) {
     m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
                                 [&](const QPointer<QWidget>& p) { return !p || p == &page; }),
                  m_open.end());
-    // Destroyed once the handler that closed it has returned.
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget());
-    if (!frame) frame = &page;
-    frame->hide();
-    frame->deleteLater();
+    FrameOf(page).hide();
+    if (m_holdingPages) {
+        // The pages close from the active one down.
+        m_held.insert(m_held.begin(), &page);
+    } else {
+        DestroyLater(page);
+    }
     // A page shown over another (the report pages a print run loads over the user's page) took
     // the maximised place from it: the page under it fills the area again.
     if (QWidget* under = ActivePage()) {
         auto* underFrame = qobject_cast<QMdiSubWindow*>(under->parentWidget());
         if (underFrame && !underFrame->isMaximized()) underFrame->showMaximized();
+    }
+}
+
+void PnMDIForm::bringBackHeldPages() {
+    for (const QPointer<QWidget>& page : m_held) {
+        if (!page) continue;
+        m_open.push_back(page);
+        FrameOf(*page).showMaximized();
+    }
+    m_held.clear();
+    if (QWidget* page = ActivePage()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget())) {
+            m_area->setActiveSubWindow(frame);
+        }
     }
 }
 

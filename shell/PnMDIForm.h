@@ -146,12 +146,19 @@ private:
     bool saveTo(const QString& path);
     void openFile(const QString& path, bool quiet);
     void emptyStoredResults();
+    /// The pages the program's end closed and held, open again as they stood.
+    void bringBackHeldPages();
     void writeSettings();
 
     QStringList m_arguments;
     QString m_helpFile;
     PageTable m_pages;
     std::vector<QPointer<QWidget>> m_open;  // open pages, the active one last
+    // At the program's end the pages are closed before the save question, and held rather than
+    // destroyed until the end is sure: a save that fails there keeps the program going with
+    // them as they stood.
+    bool m_holdingPages = false;
+    std::vector<QPointer<QWidget>> m_held;  // in the order they were open
     bool m_ended = false;
     // The desktop session ends the program: no question can be asked any more.
     bool m_sessionEnding = false;

@@ -451,6 +451,25 @@ TEST_F(AccessoryPage, TextsAreTheProgramsOwnInBothLanguages) {
     EXPECT_EQ(Find<QGroupBox>("Ports")->title(), QStringLiteral("4 Port Head"));
 }
 
+TEST_F(AccessoryPage, AFailedSaveAtExitKeepsAShockChoiceWithoutQuantities) {
+    RezurAcc* page = Open(Permissive());
+    ASSERT_NE(page, nullptr);
+    // The closing rule turns light/heavy duty shocks without quantities into no shocks as the
+    // page goes; a failed save at exit keeps the page, and with it the choice.
+    Press("LightDuty");
+    ASSERT_TRUE(AppData.ShockLightHeavy);
+    ASSERT_EQ(AppData.RigidShockQty + AppData.AdjShockQty, 0);
+    const ApplicationData before = AppData;
+
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(FolderFile(QStringLiteral("no/such/folder/a.qyb"))));
+    EXPECT_FALSE(Program().MDIForm_Unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Program().ActivePage(), page);
+    EXPECT_TRUE(AppData == before);
+    EXPECT_TRUE(Choice("LightDuty").isChecked());
+}
+
 TEST_F(AccessoryPage, WithoutAUsableShockOnlyNoShocksOrHardwareRemain) {
     struct Case {
         const char* selected;

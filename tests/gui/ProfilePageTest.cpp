@@ -340,6 +340,29 @@ TEST_F(ProfilePageTest, RowsMarkTheirWholeSegment) {
     EXPECT_EQ(SelectedCount, 0);
 }
 
+TEST_F(ProfilePageTest, AFailedSaveAtExitKeepsThePageWithItsMarks) {
+    ThreeSegments();
+    AllAdvPrf& page = Open();
+    ClickRow(6);
+    ClickRow(4, Qt::ControlModifier);
+    ASSERT_EQ(Marks(), (std::vector<bool>{false, true, true}));
+
+    // Yes to the save question, and the save fails: the program goes on, on the very page.
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(FolderFile(QStringLiteral("no/such/folder/a.qyb"))));
+    EXPECT_FALSE(m_main->MDIForm_Unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(m_main->ActivePage(), &page);
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(SelectedRows(), (std::vector<bool>{false, false, false, true, true, true}));
+    EXPECT_EQ(SelectedCount, 2);
+
+    // A later end that is let go still ends.
+    Boxes.Answer(QMessageBox::No);
+    EXPECT_TRUE(m_main->MDIForm_Unload());
+}
+
 TEST_F(ProfilePageTest, ChartSeriesToggleTheirSegmentAndKeepTheOtherMarks) {
     ThreeSegments();
     Open();

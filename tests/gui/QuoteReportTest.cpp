@@ -68,6 +68,19 @@ TEST_F(QuoteReport, RebuildsTheOrderCodeAndListsThePartsWithoutPrices) {
     EXPECT_TRUE(Enabled("mnuReportSetup"));
 }
 
+TEST_F(QuoteReport, AFailedSaveAtExitKeepsThePageWithPrintAndPdf) {
+    AllReport* page = OpenQuote();
+    ASSERT_NE(page, nullptr);
+    // Closing the report turns Print and PDF off; the report stays, and so do they.
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(FolderFile(QStringLiteral("no/such/folder/a.qyb"))));
+    EXPECT_FALSE(Main().MDIForm_Unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Main().ActivePage(), page);
+    EXPECT_TRUE(Enabled("mnuPrint"));
+    EXPECT_TRUE(Enabled("mnuPDF"));
+}
+
 TEST_F(QuoteReport, ShowsTheTotalInTheUsersCurrency) {
     struct Case {
         const char* name;

@@ -165,6 +165,30 @@ TEST_P(MagnetRules, FollowTheSwitchKinds) {
     EXPECT_EQ(MessageTexts(), c.messages);
 }
 
+TEST_F(SwitchPage, AFailedSaveAtExitKeepsTheChosenMagnet) {
+    QWidget* page = Open();
+    ASSERT_NE(page, nullptr);
+    auto* window = qobject_cast<PnMDIForm*>(page->window());
+    ASSERT_NE(window, nullptr);
+    // A Hall switch, a reed switch after it, and the dual reed magnets chosen for the reed one;
+    // opening the page afresh would choose the magnet from the list again.
+    Add(3, 0);
+    Add(0, 0);
+    veldrin::testing::Click(Find<QRadioButton>("DualReedMagnet"));
+    ASSERT_EQ(AppData.MagnetType, 3);
+    const QStringList lines = RowTexts(Added());
+
+    Boxes.Answer(QMessageBox::Yes);
+    FileDialogs.Answer(DialogAnswer::Choose(FolderFile(QStringLiteral("no/such/folder/a.qyb"))));
+    EXPECT_FALSE(window->MDIForm_Unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->ActivePage(), page);
+    EXPECT_EQ(AppData.MagnetType, 3);
+    EXPECT_EQ(CheckedMagnet(), QStringLiteral("DualReedMagnet"));
+    EXPECT_EQ(RowTexts(Added()), lines);
+    EXPECT_EQ(AppData.SwitchEntries, (std::vector<SwitchEntry>{{3, 0}, {0, 0}}));
+}
+
 const Actuator NoCallOut{false, true, true};
 const Actuator NoDual{true, false, true};
 const Actuator NoHallAllowed{true, true, false};
