@@ -1,6 +1,8 @@
 #include "controls/ApplicationTextField.h"
 
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace veldrin {
@@ -46,6 +48,16 @@ QString ApplicationTextField::applicationText() const {
     // The text given stands whenever the field shows its cut, also after an edit is undone.
     const QString shown = text();
     return !m_whole.isEmpty() && shown == QStringView(m_whole).left(maxLength()) ? m_whole : shown;
+}
+
+bool ApplicationTextField::showsWholeText() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    // A line edit keeps two pixels clear at each side of its text, and a pixel for the cursor.
+    return fontMetrics().horizontalAdvance(text()) + 1 <= contents.width() - 2 * 2;
 }
 
 void ApplicationTextField::onTextChanged() { emit applicationTextChanged(applicationText()); }

@@ -30,6 +30,8 @@ public:
     void setApplicationText(const QString& text);
     /// The whole text the field was given when the field shows its cut; otherwise its text.
     QString applicationText() const;
+    /// Whether the field, at its width, shows the whole of its text.
+    bool showsWholeText() const;
 
 signals:
     /// The field's text changed; carries applicationText().

@@ -9,6 +9,7 @@
 
 #include "controls/ApplicationTextField.h"
 #include "controls/CenterForm.h"
+#include "controls/LineBreakingLabel.h"
 #include "core/Installation.h"
 #include "core/NumberText.h"
 #include "core/State.h"
@@ -87,7 +88,9 @@ AllData::AllData(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell
     txtName->setObjectName(QStringLiteral("txtName"));
     txtDescript = new ApplicationTextField(this);
     txtDescript->setObjectName(QStringLiteral("txtDescript"));
-    txtRef = ReportLabel(this, "txtRef");
+    // A long reference (a network path) goes on over further lines rather than widening the page.
+    txtRef = new LineBreakingLabel(this);
+    txtRef->setObjectName(QStringLiteral("txtRef"));
     Config = ReportLabel(this, "Config");
     Config->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = Config->font();
@@ -273,5 +276,12 @@ void AllData::btnPrevious_Click() { LeaveFor(m_shell, *this, QStringLiteral("All
 void AllData::btnPrint_Click() { ShowPrintOptions(m_shell, objectName()); }
 
 void AllData::RemoteUnload() { m_shell.UnloadPage(*this); }
+
+void AllData::LayOutForPrinting() {
+    m_printLayout.Begin();
+    m_printLayout.ShowWhole({txtName, txtDescript});
+}
+
+void AllData::LayOutForScreen() { m_printLayout.Restore(); }
 
 }  // namespace veldrin

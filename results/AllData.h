@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "controls/PrintLayout.h"
+#include "controls/ReportPrinter.h"
 #include "shell/api/PageProtocol.h"
 
 class QLabel;
@@ -15,9 +17,10 @@ class QLabel;
 namespace veldrin {
 
 class ApplicationTextField;
+class LineBreakingLabel;
 class Shell;
 
-class AllData final : public QWidget, public PageProtocol {
+class AllData final : public QWidget, public PageProtocol, public OneSheetPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AllData)
 public:
@@ -31,6 +34,10 @@ public:
     void btnPrint_Click() override;
     void RemoteUnload() override;
 
+    // Printed on one sheet, the engineer and the application description whole.
+    void LayOutForPrinting() override;
+    void LayOutForScreen() override;
+
     /// The text of the orientation field for an orientation code: "Incline  30.0   Tilt  -5.0"
     /// for code 4, empty for a code outside 1 to 5.
     static QString OrientationText(int orientation, float incline, float tilt);
@@ -39,10 +46,12 @@ private:
     void fillPeakLoading();
 
     Shell& m_shell;
+    // The page as the screen shows it, while it is laid out for printing.
+    PrintLayout m_printLayout{*this};
 
     ApplicationTextField* txtName = nullptr;
     ApplicationTextField* txtDescript = nullptr;
-    QLabel* txtRef = nullptr;
+    LineBreakingLabel* txtRef = nullptr;
     QLabel* Config = nullptr;
 
     QLabel* StrokeLength = nullptr;

@@ -274,10 +274,8 @@ bool AllReport::showPriceOrQuote() {
 }
 
 void AllReport::LayOutForPrinting() {
-    if (m_screenSize.isEmpty()) {
-        m_screenSize = size();
-        m_screenMinimumHeight = minimumHeight();
-    }
+    m_printLayout.Begin();
+    m_printLayout.ShowWhole({txtCustom, txtDistrib, txtRef, txtQuote});
     for (QPlainTextEdit* box : {Abbrevs, Descriptions, SpecialDescription}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->verticalScrollBar()->setValue(0);
@@ -296,26 +294,19 @@ void AllReport::LayOutForPrinting() {
         if (description > 0) {
             SpecialDescription->setFixedHeight(SpecialDescription->height() + description);
         }
-        // Held at that height: the main window lays out its page again whenever events run.
-        const int pageHeight = height() + list + description;
-        setMinimumHeight(pageHeight);
-        resize(width(), pageHeight);
-        if (layout()) layout()->activate();
+        m_printLayout.HoldHeight(height() + list + description);
     }
 }
 
 void AllReport::LayOutForScreen() {
-    if (m_screenSize.isEmpty()) return;
+    if (!m_printLayout.LaidOut()) return;
     for (QPlainTextEdit* box : {Abbrevs, Descriptions, SpecialDescription}) {
         box->setMinimumHeight(0);
         box->setMaximumHeight(QWIDGETSIZE_MAX);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     SpecialDescription->setMaximumHeight(DescriptionHeightOnScreen(*SpecialDescription));
-    setMinimumHeight(m_screenMinimumHeight);
-    resize(m_screenSize);
-    m_screenSize = QSize();
-    if (layout()) layout()->activate();
+    m_printLayout.Restore();
 }
 
 AllReport* OpenQuoteReport(const Shell& shell) {

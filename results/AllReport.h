@@ -12,6 +12,7 @@
 #include <QTime>
 #include <QWidget>
 
+#include "controls/PrintLayout.h"
 #include "controls/ReportPrinter.h"
 #include "shell/api/PageProtocol.h"
 
@@ -75,10 +76,8 @@ private:
 
     Shell& m_shell;
     QTime m_expiryTime;  // the expiry's time of day as the page found it
-    // While the page is laid out for printing: its size and least height on screen. Empty on
-    // screen.
-    QSize m_screenSize;
-    int m_screenMinimumHeight = 0;
+    // The page as the screen shows it, while it is laid out for printing.
+    PrintLayout m_printLayout{*this};
 
     QLabel* DistLogo = nullptr;
     QLabel* Header = nullptr;

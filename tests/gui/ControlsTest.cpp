@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "controls/AllDialogs.h"
@@ -38,6 +39,7 @@
 #include "controls/CenterForm.h"
 #include "controls/Charts.h"
 #include "controls/DateField.h"
+#include "controls/LineBreakingLabel.h"
 #include "controls/MessageBoxes.h"
 #include "controls/NumberField.h"
 #include "controls/PictureFile.h"
@@ -422,6 +424,32 @@ TEST_F(ControlsTest, AReportCellPrintsEveryLetterOfItsWordsWhateverTheirWidth) {
         printed.remove(QLatin1Char(' '));
         for (const QString& w : words) EXPECT_TRUE(printed.contains(w)) << w.toStdString();
     }
+}
+
+TEST_F(ControlsTest, ALineBreakingLabelTakesTheLinesItsWidthNeedsInALayout) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new LineBreakingLabel(&window);
+    layout->addWidget(label);
+    layout->addStretch(1);
+    // Five words, each alone on a line one and a half words wide.
+    const QString word = QStringLiteral("wwwwwwww");
+    label->setText(QStringList(5, word).join(QLatin1Char(' ')));
+    const QFontMetricsF metrics(label->font());
+    const int room = static_cast<int>(1.5 * metrics.horizontalAdvance(word));
+    const QMargins margins = layout->contentsMargins();
+    window.setFixedWidth(room + margins.left() + margins.right());
+    // A text wider than the window does not widen it.
+    EXPECT_LT(window.minimumSizeHint().width(), metrics.horizontalAdvance(label->text()));
+    window.show();
+    layout->activate();
+    EXPECT_EQ(label->lines(label->width()), QStringList(5, word));
+    EXPECT_GE(label->height(), 4 * metrics.lineSpacing() + metrics.height());
+
+    QTemporaryDir folder;
+    const QString printed =
+        veldrin::testing::WindowImagePdfText(window, folder.filePath("label.pdf"));
+    EXPECT_EQ(printed.count(word), 5) << printed.toStdString();
 }
 
 TEST_F(ControlsTest, YesNoFieldReadsOneOrZero) {

@@ -13,12 +13,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <functional>
 
 #include "ModalDialogs.h"
 #include "PdfText.h"
 #include "ReportsFixture.h"
+#include "controls/LineBreakingLabel.h"
 #include "controls/NumberField.h"
 #include "controls/ReportGrid.h"
 #include "controls/ReportPrinter.h"
@@ -402,7 +405,40 @@ TEST_F(PrintOutput, PrintFromEachReportPageShowsItAgainLoadedAfresh) {
     }
 }
 
-/// The labels drawn narrower than their text while a print run draws its pages.
+/// The characters of a line edit that its image shows, [first, last) of its text: read by the
+/// line edit itself at the left and right ends of its text area (the style's contents, less the
+/// text margins and the edit's two pixels at each side).
+std::pair<int, int> ShownRange(QLineEdit& field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth =
+        field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QRect area = field.style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+                           .marginsRemoved(field.textMargins());
+    const int y = field.height() / 2;
+    return {field.cursorPositionAt(QPoint(area.left() + 3, y)),
+            field.cursorPositionAt(QPoint(area.right() - 3, y))};
+}
+
+/// Whether the words of `text` stand in `printed` in their order (the PDF's ligatures read as
+/// their letters).
+bool WordsInOrder(QString printed, const QString& text) {
+    printed.replace(QChar(0xFB03), QStringLiteral("ffi"))
+        .replace(QChar(0xFB01), QStringLiteral("fi"));
+    qsizetype at = 0;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        at = printed.indexOf(word, at);
+        if (at < 0) return false;
+        at += word.size();
+    }
+    return true;
+}
+
+/// The texts drawn cut while a print run draws its pages: labels narrower than their one line,
+/// line-breaking labels lower than their lines, labels reaching past their window's edge, and
+/// line edits showing only part of their text.
 class ClippedLabels final : public QObject {
 public:
     ClippedLabels() { qApp->installEventFilter(this); }
@@ -411,10 +447,25 @@ public:
     ClippedLabels& operator=(const ClippedLabels&) = delete;
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        auto* label = qobject_cast<QLabel*>(object);
-        if (event->type() == QEvent::Paint && PrintMode && label && !label->wordWrap() &&
-            !label->text().isEmpty() && label->width() < label->sizeHint().width()) {
-            Found << label->objectName() + QStringLiteral(": ") + label->text();
+        if (event->type() != QEvent::Paint || !PrintMode || !object->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(object);
+        const QString name = widget->objectName() + QStringLiteral(": ");
+        if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+            const auto [first, last] = ShownRange(*field);
+            if (first != 0 || last != field->text().size()) Found << name + field->text();
+            return false;
+        }
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!label || label->text().isEmpty()) return false;
+        const QWidget* parent = label->parentWidget();
+        if (parent && !parent->rect().contains(label->geometry())) {
+            Found << name + QStringLiteral("past the edge: ") + label->text();
+        } else if (qobject_cast<const LineBreakingLabel*>(label)) {
+            if (label->height() < label->heightForWidth(label->width())) {
+                Found << name + label->text();
+            }
+        } else if (!label->wordWrap() && label->width() < label->sizeHint().width()) {
+            Found << name + label->text();
         }
         return false;
     }
@@ -433,6 +484,74 @@ TEST_F(PrintOutput, PagesLoadedForTheRunPrintTheirLabelsWhole) {
         SaveToPdf(DialogAnswer::Choose(FolderFile("report.pdf")));
         EXPECT_EQ(PdfPageCount(FolderFile("report.pdf")), 5);
         EXPECT_EQ(clipped.Found, QStringList());
+        Close(Active());
+    }
+}
+
+// The one-line texts of the quote and the data report print whole, at a window as small as
+// 1024 x 768 and with texts longer than their fields show: a field stands aside for a label of
+// its whole text over as many lines as it needs, and a long File reference goes on over further
+// lines rather than pushing the data report wider than its sheet.
+TEST_F(PrintOutput, TheReportsPrintTheirOneLineTextsWhole) {
+    const QString customer = QStringLiteral(
+        "Acme Industrial Automation Ltd., attn. Jean-Pierre Vandenberghe, Purchasing "
+        "Department, Building 7, Gate 3, Brinmere");
+    const QString distributor = QStringLiteral(
+        "Northern Fluid Power Distribution Company, Regional Office Manchester, contact Ms. "
+        "Elizabeth Worthington, telephone +44 161 555 0199");
+    // A path without blanks, which breaks where a line is full.
+    const QString reference = QStringLiteral(
+        "//fileserver01/engineering/applications/customers/2026/Acme_Industrial_Automation/"
+        "line_7/pick-and-place_station_4/quote_Q-2026-0412_revision_C");
+    const QString quotation = QStringLiteral(
+        "$1,234.00 net each, ex works Brinmere, delivery 6 to 8 weeks after receipt of order");
+    const QString description = QStringLiteral(
+        "Pick and place of cartons from the infeed conveyor to the palletiser, 4 kg gripper "
+        "with vacuum cups, 60 cycles per minute");
+    AppData.Customer = customer;
+    AppData.Distributor = distributor;
+    AppData.Reference = reference;
+    AppData.QuoteText = quotation;
+    AppData.Description = description;
+    AppData.Engineer = QStringLiteral("J. Smith");
+    Settings.DisplayPrice = 0;  // the quotation text in place of the price
+
+    for (const char* name : {"AllReport", "AllData"}) {
+        SCOPED_TRACE(name);
+        QWidget* page = Open(name);
+        Main().resize(1024, 768);
+        QApplication::processEvents();
+        const QSize screen = page->size();
+        // On screen too, the data report keeps to its window and its fields to their room.
+        EXPECT_LE(page->minimumSizeHint().width(), page->width());
+
+        const ClippedLabels clipped;
+        const QString file = FolderFile(QStringLiteral("texts.pdf"));
+        SaveToPdf(DialogAnswer::Choose(file), [](PDFOptions& d) {
+            for (const char* other : {"GraphOption", "MotionOption", "LoadOption"}) {
+                d.findChild<YesNoField*>(QLatin1String(other))->setChecked(false);
+            }
+        });
+        EXPECT_EQ(clipped.Found, QStringList());
+        const QStringList pages = PdfPageTexts(file);
+        ASSERT_EQ(pages.size(), 2);
+        // Every word, in order; the texts beside a field's lines come between them.
+        const QString printed = pages.join(QLatin1Char(' '));
+        for (const QString& text : {customer, distributor, quotation, description}) {
+            EXPECT_TRUE(WordsInOrder(printed, text)) << text.toStdString();
+        }
+
+        // The page on screen again: its fields in place, no label of theirs left.
+        ASSERT_NE(Active(), nullptr);
+        EXPECT_EQ(Active()->size(), screen);
+        for (const char* field :
+             {"txtCustom", "txtDistrib", "txtRef", "txtQuote", "txtName", "txtDescript"}) {
+            if (auto* edit = Active()->findChild<QLineEdit*>(QLatin1String(field))) {
+                EXPECT_FALSE(edit->isHidden()) << field;
+            }
+        }
+        EXPECT_EQ(Active()->findChildren<LineBreakingLabel*>().size(),
+                  name == QStringLiteral("AllData") ? 1 : 0);
         Close(Active());
     }
 }
