@@ -493,6 +493,7 @@ bool LoadApplication(const QString& FileName, QString* error) {
     AppData = std::move(contents.App);
     Segments = std::move(contents.Segments);
     LastSegment = contents.LastSegment;
+    ++ApplicationsOpened;
 
     SetUnitLabels();
     // An older file holds no stroke used, and its results page sizes it without the profile page

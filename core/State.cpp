@@ -44,6 +44,7 @@ std::vector<bool> ClipSelected;
 int ClipLast = -1;
 QString ClipUnitSystem;
 int OpenedFileStep = -1;
+int ApplicationsOpened = 0;
 
 void ResetProgramState() {
     AppData = {};
@@ -86,6 +87,7 @@ void ResetProgramState() {
     ClipLast = -1;
     ClipUnitSystem.clear();
     OpenedFileStep = -1;
+    ApplicationsOpened = 0;
 }
 
 void NewApplication() {

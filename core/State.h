@@ -35,6 +35,10 @@ constexpr int OlderFileMarker = 29;    // an older-layout file was loaded at ano
 // otherwise.
 extern int OpenedFileStep;
 
+// How many application files have been read into the program: a page's closing rule is for the
+// application the page showed, not for a file opened while the page was still on screen.
+extern int ApplicationsOpened;
+
 // The application, its profile and the change-test snapshot.
 extern ApplicationData AppData;
 extern ApplicationData SavedAppData;

@@ -318,6 +318,7 @@ int RezurAcc::QuantityOf(const QString& text) {
 void RezurAcc::Form_Load() {
     const SizingResult& result = CurrentResult;
     PageLoading = true;
+    m_application = ApplicationsOpened;
     CenterForm(*this);
     // The furthest step stays where the results page put it.
     AppData.WizardStep = AccessoryStep;
@@ -649,7 +650,9 @@ void RezurAcc::btnNext_Click() {
 void RezurAcc::btnPrevious_Click() { LeaveFor(QStringLiteral("RezurResults")); }
 
 void RezurAcc::RemoteUnload() {
-    StoreShocklessChoice();
+    // A file opened while the page is on screen has replaced the application it showed: the
+    // file's choice stands as it was saved.
+    if (ApplicationsOpened == m_application) StoreShocklessChoice();
     m_shell.UnloadPage(*this);
 }
 

@@ -64,6 +64,7 @@ private:
 
     Shell& m_shell;
     bool PageLoading = false;
+    int m_application = -1;  // ApplicationsOpened when the page loaded
 
     QLabel* ChosenActuator = nullptr;
     QGroupBox* Ports = nullptr;

@@ -835,6 +835,35 @@ protected:
     }
 };
 
+TEST_F(AccessorySizing, AFileOpenedOnThePageKeepsItsShockChoice) {
+    // Light/heavy duty shocks chosen before any quantity, and saved so.
+    OpenResults(ProfileStep);
+    ChooseFirst();
+    Press("LightDuty");
+    ASSERT_TRUE(AppData.ShockLightHeavy);
+    ASSERT_EQ(AppData.RigidShockQty + AppData.AdjShockQty, 0);
+    const QString file = FolderFile(QStringLiteral("shocks.qyb"));
+    ASSERT_TRUE(SaveApplication(file, nullptr));
+
+    // Opened again while the page is on screen: the page's closing rule (no quantities, no
+    // shocks) is for the application it showed, not for the file.
+    Boxes.Answer(QMessageBox::No);
+    FileDialogs.Answer(DialogAnswer::Choose(file));
+    Program().mnuOpen_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(AppData.ShockLightHeavy);
+    EXPECT_FALSE(AppData.ShockNone);
+
+    // Leaving the page itself still applies it.
+    ResultsPage().btnNext_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Find<RezurAcc>("RezurAcc"), nullptr);
+    EXPECT_TRUE(Choice("LightDuty").isChecked());
+    Previous();
+    EXPECT_TRUE(AppData.ShockNone);
+    EXPECT_FALSE(AppData.ShockLightHeavy);
+}
+
 TEST_F(AccessorySizing, TheChosenPortThreadsReachTheMetricOrderCode) {
     OpenResults(ProfileStep);
     ChooseFirst();
