@@ -6,10 +6,21 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "core/Common.h"
 #include "controls/Twips.h"
+#include "core/Common.h"
 
 namespace veldrin {
+
+namespace {
+
+QRect PlacementArea(const QWidget& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 800, 600);
+}
+
+}  // namespace
+
+int PlacementScreenWidth(const QWidget& window) { return PlacementArea(window).width(); }
 
 void CenterForm(QWidget& window) {
     // A page is a child of its sub-window in the page area: that frame is what moves.
@@ -20,8 +31,7 @@ void CenterForm(QWidget& window) {
 
     if (!target->isMaximized() && !target->isFullScreen()) {
         if (!target->testAttribute(Qt::WA_Resized)) target->adjustSize();
-        QScreen* screen = target->screen() ? target->screen() : QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+        const QRect area = PlacementArea(*target);
         const QSize frame = target->frameGeometry().size();
         const FormPlacement place =
             CenterFormPlacement(PixelsToTwips(area.width()), PixelsToTwips(area.height()),

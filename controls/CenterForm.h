@@ -13,4 +13,7 @@ namespace veldrin {
 
 void CenterForm(QWidget& window);
 
+/// The width of the screen CenterForm places the window on, in pixels.
+int PlacementScreenWidth(const QWidget& window);
+
 }  // namespace veldrin

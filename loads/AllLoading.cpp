@@ -8,8 +8,15 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
+#include "controls/CenterForm.h"
+#include "controls/FrenchCaptions.h"
+#include "controls/ListColumns.h"
+#include "controls/MessageBoxes.h"
+#include "controls/NumberField.h"
+#include "controls/Twips.h"
 #include "core/LanguageText.h"
 #include "core/NumberText.h"
 #include "core/State.h"
@@ -17,12 +24,6 @@
 #include "loads/AxisPicture.h"
 #include "loads/ElementEditor.h"
 #include "loads/ElementEditors.h"
-#include "controls/CenterForm.h"
-#include "controls/FrenchCaptions.h"
-#include "controls/ListColumns.h"
-#include "controls/MessageBoxes.h"
-#include "controls/NumberField.h"
-#include "controls/Twips.h"
 
 namespace veldrin {
 namespace {
@@ -226,11 +227,22 @@ void AllLoading::Loadloads() {
         }
         row->setText(columnOf("Descr"), element.Descr);
     }
-    // Each column shows its header and its texts whole; the dialog grows with the list.
+    // Each column shows its header and its texts whole; the dialog grows with the list, up to
+    // the screen's width: a longer description then scrolls in the list (its editor shows it
+    // whole), so that the dialog and its Done button stay on the screen.
     std::vector<int> designed;
-    for (const Column& column : Columns) designed.push_back(TwipsToPixels(column.Width));
-    const int width = FitColumns(*Loads, designed);
-    Loads->setMinimumWidth(width + 2 * Loads->frameWidth() + 4);
+    int least = 0;
+    for (const Column& column : Columns) {
+        designed.push_back(TwipsToPixels(column.Width));
+        least += designed.back();
+    }
+    const int around = 2 * Loads->frameWidth() + 4;
+    const int width = FitColumns(*Loads, designed) + around;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    // The desktop's window frame, which is not known before the window is shown: room for one.
+    const int frame = std::max(frameGeometry().width() - this->width(), 16);
+    const int room = PlacementScreenWidth(*this) - margins.left() - margins.right() - frame;
+    Loads->setMinimumWidth(std::max(std::min(width, room), least + around));
 }
 
 int AllLoading::selectedElement() const {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <deque>
@@ -387,6 +388,26 @@ TEST_F(LoadsTest, TheListStandsCentredWithTheSizeItOpensWith) {
         EXPECT_NEAR(dialog.y() - screen.top(), (screen.height() - dialog.height()) / 5.0, 1.0)
             << orientation;
     }
+}
+
+TEST_F(LoadsTest, ALongDescriptionScrollsInTheListAndTheWindowStaysOnTheScreen) {
+    const QString description = QStringLiteral(
+        "Vacuum gripper assembly with four cups, valve block and mounting bracket, drawing "
+        "VG-4400-17 rev C");
+    SetList(0, {Weight(2.5f, 0, 0, 0, description.toStdString().c_str())});
+    AllLoading dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QRect screen = dialog.screen()->geometry();
+    const auto& done = Find<QPushButton>(dialog, QStringLiteral("Done"));
+    EXPECT_TRUE(screen.contains(dialog.geometry()))
+        << dialog.geometry().x() << "," << dialog.geometry().y() << " " << dialog.width() << "x"
+        << dialog.height() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_TRUE(screen.contains(QRect(done.mapToGlobal(QPoint(0, 0)), done.size())));
+    // The row holds the whole text; the list scrolls across to it.
+    const auto& table = Find<QTreeWidget>(dialog, QStringLiteral("Loads"));
+    EXPECT_EQ(Rows(dialog).at(0).last(), description);
+    EXPECT_GT(table.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(LoadsTest, EditAndDeleteWithoutASelectedRowDoNothing) {
