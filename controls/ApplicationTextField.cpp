@@ -23,6 +23,20 @@ public:
     }
 };
 
+int WholeTextWidth(const QLineEdit& field) {
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth =
+        field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QRect contents = field.style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+                               .marginsRemoved(field.textMargins());
+    // Around the text: the frame and margins, two pixels clear at each side, one for the cursor.
+    const int around = field.width() - contents.width() + 2 * 2 + 1;
+    return field.fontMetrics().horizontalAdvance(field.text()) + around;
+}
+
 ApplicationTextField::ApplicationTextField(QWidget* parent) : QLineEdit(parent) {
     setValidator(new Validator(this));
     connect(this, &QLineEdit::textChanged, this, &ApplicationTextField::onTextChanged);
@@ -50,15 +64,7 @@ QString ApplicationTextField::applicationText() const {
     return !m_whole.isEmpty() && shown == QStringView(m_whole).left(maxLength()) ? m_whole : shown;
 }
 
-bool ApplicationTextField::showsWholeText() const {
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QRect contents = style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                               .marginsRemoved(textMargins());
-    // A line edit keeps two pixels clear at each side of its text, and a pixel for the cursor.
-    return fontMetrics().horizontalAdvance(text()) + 1 <= contents.width() - 2 * 2;
-}
+bool ApplicationTextField::showsWholeText() const { return width() >= WholeTextWidth(*this); }
 
 void ApplicationTextField::onTextChanged() { emit applicationTextChanged(applicationText()); }
 

@@ -16,6 +16,9 @@
 
 namespace veldrin {
 
+/// The width a line edit needs to show the whole of its text, its frame and margins included.
+int WholeTextWidth(const QLineEdit& field);
+
 class ApplicationTextField final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ApplicationTextField)

@@ -14,6 +14,7 @@
 #include "controls/CenterForm.h"
 #include "controls/DateField.h"
 #include "controls/FrenchCaptions.h"
+#include "controls/LineBreakingLabel.h"
 #include "controls/PictureFile.h"
 #include "controls/ReportPrinter.h"
 #include "core/ConfigString.h"
@@ -48,6 +49,12 @@ int DescriptionHeightOnScreen(const QPlainTextEdit& box) {
 int HeightScrolled(const QPlainTextEdit& box) {
     if (!box.isVisible()) return 0;
     return box.verticalScrollBar()->maximum() * box.fontMetrics().lineSpacing();
+}
+
+LineBreakingLabel* CurrencyText(QWidget* parent, const char* name) {
+    auto* label = new LineBreakingLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
 }
 
 QPlainTextEdit* TextBox(QWidget* parent, const char* name) {
@@ -99,7 +106,9 @@ AllReport::AllReport(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     SpecialDescription->setMaximumHeight(DescriptionHeightOnScreen(*SpecialDescription));
 
     ListPrice = ReportLabel(this, "ListPrice", "Price:");
-    Price = ReportLabel(this, "Price");
+    // The price and the currency's name go on over further lines when a long name leaves them
+    // no room, so that the exchange rate beside them is never cut.
+    Price = CurrencyText(this, "Price");
     Price->setFont(bold);
     txtQuote = TextField(this, "txtQuote");
 
@@ -112,7 +121,7 @@ AllReport::AllReport(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(s
     ExRate->setObjectName(QStringLiteral("ExRate"));
     ExRate->setReadOnly(true);
     ExRate->setMaximumWidth(110);
-    Monetary = ReportLabel(ExData, "Monetary");
+    Monetary = CurrencyText(ExData, "Monetary");
     auto* exchange = new QHBoxLayout(ExData);
     exchange->addWidget(ExchangeRatelbl);
     exchange->addWidget(ExRate);
@@ -256,6 +265,10 @@ void AllReport::ReDisplayPrice() {
     Price->setText(FormatNumber(shown, QStringLiteral("0.00 ")) + Settings.CurrencyName);
     Monetary->setText(Settings.CurrencyName);
     ExRate->setText(NumberText(Settings.ExchangeRate));
+    // The whole rate shows, on screen and on paper.
+    const int rateWidth = WholeTextWidth(*ExRate);
+    ExRate->setMinimumWidth(rateWidth);
+    ExRate->setMaximumWidth(std::max(110, rateWidth));
     ExData->setVisible(Settings.ExchangeRate != 1.0f);
     showPriceOrQuote();
     update();

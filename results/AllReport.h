@@ -26,6 +26,7 @@ namespace veldrin {
 
 class ApplicationTextField;
 class DateField;
+class LineBreakingLabel;
 class Shell;
 
 class AllReport final : public QWidget, public PageProtocol, public OneSheetPage {
@@ -97,12 +98,12 @@ private:
     QPlainTextEdit* Descriptions = nullptr;
     QPlainTextEdit* SpecialDescription = nullptr;
     QLabel* ListPrice = nullptr;
-    QLabel* Price = nullptr;
+    LineBreakingLabel* Price = nullptr;
     ApplicationTextField* txtQuote = nullptr;
     QFrame* ExData = nullptr;
     QLabel* ExchangeRatelbl = nullptr;
     QLineEdit* ExRate = nullptr;
-    QLabel* Monetary = nullptr;
+    LineBreakingLabel* Monetary = nullptr;
 };
 
 /// The quote report while it is open, for the settings dialogs that act on it; nullptr otherwise.

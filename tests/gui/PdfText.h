@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -51,8 +52,13 @@ inline int PdfPageCount(const QString& pdfPath) {
 }
 
 /// The text pdftotext reads from the PDF of the window's image written to `pdfPath`, as
-/// PdfPageTexts gives it.
+/// PdfPageTexts gives it. The window is laid out first, as a print run lays out its pages: a
+/// window just loaded has not yet made room for the texts its load put into its labels.
 inline QString WindowImagePdfText(QWidget& window, const QString& pdfPath) {
+    if (QLayout* layout = window.layout()) layout->activate();
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (QLayout* layout = child->layout()) layout->activate();
+    }
     {
         QPdfWriter pdf(pdfPath);
         pdf.setPageOrientation(QPageLayout::Landscape);

@@ -550,10 +550,35 @@ TEST_F(PrintOutput, TheReportsPrintTheirOneLineTextsWhole) {
                 EXPECT_FALSE(edit->isHidden()) << field;
             }
         }
-        EXPECT_EQ(Active()->findChildren<LineBreakingLabel*>().size(),
-                  name == QStringLiteral("AllData") ? 1 : 0);
+        for (const LineBreakingLabel* label : Active()->findChildren<LineBreakingLabel*>()) {
+            EXPECT_FALSE(label->objectName().endsWith(QLatin1String("Printed")))
+                << label->objectName().toStdString();
+        }
         Close(Active());
     }
+}
+
+// A long currency name beside the price and the exchange rate goes on over further lines; the
+// rate's field keeps room for the whole rate, on screen and on paper.
+TEST_F(PrintOutput, TheQuotePrintsTheWholeExchangeRateBesideALongCurrencyName) {
+    Settings.CurrencyName =
+        QStringLiteral("Canadian Dollars (CAD) at the Bank of Canada rate of the day before");
+    Settings.ExchangeRate = 1.3725f;
+    QWidget* page = Open("AllReport");
+    Main().resize(1024, 768);
+    QApplication::processEvents();
+    EXPECT_LE(page->minimumSizeHint().width(), page->width());
+
+    const ClippedLabels clipped;
+    const QString file = FolderFile(QStringLiteral("rate.pdf"));
+    SaveQuoteToPdf(file);
+    EXPECT_EQ(clipped.Found, QStringList());
+    const QStringList pages = PdfPageTexts(file);
+    ASSERT_EQ(pages.size(), 1);
+    // 129.75 x 1.3725 = 178.08.
+    EXPECT_TRUE(WordsInOrder(pages[0], QStringLiteral("178.08 ") + Settings.CurrencyName))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QLatin1String("1 US Dollar = 1.3725"))) << pages[0].toStdString();
 }
 
 // The user's own page, printed after the run has shown other pages over it, prints as it shows
