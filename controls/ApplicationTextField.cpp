@@ -23,17 +23,20 @@ public:
     }
 };
 
-int WholeTextWidth(const QLineEdit& field) {
+QRect LineEditTextArea(const QLineEdit& field) {
     QStyleOptionFrame option;
     option.initFrom(&field);
     option.rect = field.rect();
     option.lineWidth =
         field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const QRect contents = field.style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
-                               .marginsRemoved(field.textMargins());
+    return field.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+        .marginsRemoved(field.textMargins());
+}
+
+int WholeTextWidth(const QLineEdit& field) {
     // Around the text: the frame and margins, two pixels clear at each side, one for the cursor.
-    const int around = field.width() - contents.width() + 2 * 2 + 1;
+    const int around = field.width() - LineEditTextArea(field).width() + 2 * 2 + 1;
     return field.fontMetrics().horizontalAdvance(field.text()) + around;
 }
 

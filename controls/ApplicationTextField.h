@@ -13,9 +13,13 @@
 //   customer->setApplicationText(AppData.Customer);
 
 #include <QLineEdit>
+#include <QRect>
 
 namespace veldrin {
 
+/// The part of a line edit its text is drawn in: the style's contents, less the text margins
+/// (the edit keeps two more pixels clear at each side).
+QRect LineEditTextArea(const QLineEdit& field);
 /// The width a line edit needs to show the whole of its text, its frame and margins included.
 int WholeTextWidth(const QLineEdit& field);
 

@@ -13,14 +13,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTimer>
 #include <functional>
 
 #include "ModalDialogs.h"
 #include "PdfText.h"
 #include "ReportsFixture.h"
+#include "controls/ApplicationTextField.h"
 #include "controls/LineBreakingLabel.h"
 #include "controls/NumberField.h"
 #include "controls/ReportGrid.h"
@@ -409,14 +408,7 @@ TEST_F(PrintOutput, PrintFromEachReportPageShowsItAgainLoadedAfresh) {
 /// line edit itself at the left and right ends of its text area (the style's contents, less the
 /// text margins and the edit's two pixels at each side).
 std::pair<int, int> ShownRange(QLineEdit& field) {
-    QStyleOptionFrame option;
-    option.initFrom(&field);
-    option.rect = field.rect();
-    option.lineWidth =
-        field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const QRect area = field.style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
-                           .marginsRemoved(field.textMargins());
+    const QRect area = LineEditTextArea(field);
     const int y = field.height() / 2;
     return {field.cursorPositionAt(QPoint(area.left() + 3, y)),
             field.cursorPositionAt(QPoint(area.right() - 3, y))};
